@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "convert_integer.h"
+#include "extended.h"
+
+namespace razu {
+
+// The four result texts, in the order of the window's labels.
+struct LongueurTexts
+{
+    std::string labelLongueurA;   // lower wire
+    std::string labelLongueurH;   // spacing between the wires
+    std::string labelLongueursBE; // left half of the upper wire
+    std::string labelLongueurBE;  // right half of the upper wire
+
+    friend bool operator==(const LongueurTexts&, const LongueurTexts&) = default;
+};
+
+// The stored quantities of one calculation, in metres but f (MHz).
+struct Quantities
+{
+    double f = 0; // frequency
+    double d = 0; // whole upper wire
+    double a = 0; // lower wire
+    double h = 0; // spacing between the wires
+    double s = 0; // each half of the upper wire
+
+    friend bool operator==(const Quantities&, const Quantities&) = default;
+};
+
+// Every quotient, product and sum in Ext, each stored quantity rounded to
+// double. Defined for PortableExtended, and for long double where it has a
+// 64-bit significand (kHardwareExtended).
+template <class Ext>
+Quantities ComputeQuantities(std::int32_t frequencyKHz);
+
+LongueurTexts FormatQuantities(const Quantities& quantities, char decimalSeparator);
+
+// The lengths for a frequency text in kHz. No texts for an empty text or
+// zero; EConvertError when the text is not an integer.
+template <class Ext>
+std::optional<LongueurTexts> CalculLongueursWith(std::string_view frequencyText,
+                                                 char decimalSeparator)
+{
+    if (frequencyText.empty())
+        return std::nullopt;
+    const std::int32_t frequency = ConvertInteger(frequencyText);
+    if (frequency == 0)
+        return std::nullopt;
+    return FormatQuantities(ComputeQuantities<Ext>(frequency), decimalSeparator);
+}
+
+inline std::optional<LongueurTexts> CalculLongueurs(std::string_view frequencyText,
+                                                    char decimalSeparator)
+{
+    return CalculLongueursWith<Extended>(frequencyText, decimalSeparator);
+}
+
+} // namespace razu

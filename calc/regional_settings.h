@@ -1,0 +1,10 @@
+#pragma once
+
+namespace razu {
+
+// The user's regional decimal separator as it is now: the first character
+// of the locale's setting, or "." when that cannot be read or is longer than
+// one character.
+char RegionalDecimalSeparator();
+
+} // namespace razu

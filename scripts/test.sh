@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets the machine up, builds razu and runs every test: the whole suite
+# headless, then the calculation again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+bash "$root/scripts/build.sh"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j2
+
+cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DRAZU_GUI=OFF -DRAZU_BENCH=OFF -DRAZU_SANITIZE=ON >/dev/null
+cmake --build "$root/build-sanitize"
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j2

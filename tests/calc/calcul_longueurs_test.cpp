@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "calcul_longueurs.h"
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace {
+
+// Each arithmetic path that can be built here: the software one always, the
+// processor's long double where it has a 64-bit significand.
+using Paths = std::conditional_t<razu::kHardwareExtended,
+                                 testing::Types<razu::PortableExtended, long double>,
+                                 testing::Types<razu::PortableExtended>>;
+
+struct Worked
+{
+    const char* text;
+    razu::LongueurTexts texts;
+};
+
+// Results that bind: the worked table, the signs of large negative
+// frequencies, halves at the third decimal, and cases where only the
+// 64-bit-significand steps give the right digits (plain double would give
+// 3.12m, 78.12m and a lower wire of 0.15m).
+const Worked kWorked[] = {
+    {"7100", {"20.12m", "6.34m", "10.04m", "10.04m"}},
+    {"3600", {"39.63m", "12.50m", "19.79m", "19.79m"}},
+    {"8000", {"17.86m", "5.63m", "8.91m", "8.91m"}},
+    {"10000", {"14.30m", "4.50m", "7.13m", "7.13m"}},
+    {"1", {"142500.05m", "45000.00m", "71250.00m", "71250.00m"}},
+    {"-1", {"-142499.95m", "-45000.00m", "-71250.00m", "-71250.00m"}},
+    {"-7100", {"-20.02m", "-6.34m", "-10.04m", "-10.04m"}},
+    {"2147483647", {"0.05m", "0.00m", "0.00m", "0.00m"}},
+    {"-2147483648", {"0.05m", "0.00m", "0.00m", "0.00m"}},
+    {"14400", {"9.95m", "3.13m", "4.95m", "4.95m"}},
+    {"22800", {"6.30m", "1.97m", "3.13m", "3.13m"}},
+    {"912", {"156.30m", "49.34m", "78.13m", "78.13m"}},
+    {"1500000", {"0.14m", "0.03m", "0.05m", "0.05m"}},
+    {" 7100", {"20.12m", "6.34m", "10.04m", "10.04m"}},
+    {"$1BBC", {"20.12m", "6.34m", "10.04m", "10.04m"}},
+    {"0x1bbc", {"20.12m", "6.34m", "10.04m", "10.04m"}},
+    {"x1BBC", {"20.12m", "6.34m", "10.04m", "10.04m"}},
+    {"$FFFFFFFF", {"-142499.95m", "-45000.00m", "-71250.00m", "-71250.00m"}},
+    {"-$FFFFFFFF", {"142500.05m", "45000.00m", "71250.00m", "71250.00m"}},
+};
+
+template <class Ext>
+class CalculLongueursTest : public testing::Test
+{
+};
+TYPED_TEST_SUITE(CalculLongueursTest, Paths);
+
+TYPED_TEST(CalculLongueursTest, WorkedResults)
+{
+    for (const Worked& worked : kWorked) {
+        SCOPED_TRACE(worked.text);
+        const auto texts = razu::CalculLongueursWith<TypeParam>(worked.text, '.');
+        ASSERT_TRUE(texts.has_value());
+        EXPECT_EQ(*texts, worked.texts);
+    }
+}
+
+// The stored double decides: 1484.425 is stored just below, and the tiny
+// negative lower wire of -2850000 kHz shows without a sign.
+TYPED_TEST(CalculLongueursTest, StoredValueDecidesTheLowerWire)
+{
+    for (const auto& [text, lowerWire] : {std::pair{"96", "1484.42m"}, {"-2850000", "0.00m"}}) {
+        SCOPED_TRACE(text);
+        const auto texts = razu::CalculLongueursWith<TypeParam>(text, '.');
+        ASSERT_TRUE(texts.has_value());
+        EXPECT_EQ(texts->labelLongueurA, lowerWire);
+    }
+}
+
+TYPED_TEST(CalculLongueursTest, EmptyOrZeroGivesNoTexts)
+{
+    for (const char* text : {"", "0", "-0", "000", "$0", "0x0", "  +0"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(razu::CalculLongueursWith<TypeParam>(text, '.').has_value());
+    }
+}
+
+TYPED_TEST(CalculLongueursTest, ConversionErrorPassesThrough)
+{
+    for (const char* text : {"   ", "7100 ", "7100.5", "7,1", "71OO", "2147483648", "$100000000"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(razu::CalculLongueursWith<TypeParam>(text, '.'), razu::EConvertError);
+    }
+}
+
+TYPED_TEST(CalculLongueursTest, RegionalSeparator)
+{
+    const auto texts = razu::CalculLongueursWith<TypeParam>("7100", ',');
+    ASSERT_TRUE(texts.has_value());
+    EXPECT_EQ(*texts, (razu::LongueurTexts{"20,12m", "6,34m", "10,04m", "10,04m"}));
+}
+
+TEST(CalculLongueurs, DefaultPathIsExtended)
+{
+    EXPECT_EQ(std::numeric_limits<razu::Extended>::digits, 64);
+    EXPECT_EQ(razu::ComputeQuantities<razu::Extended>(14400),
+              razu::ComputeQuantities<razu::PortableExtended>(14400));
+}
+
+TEST(CalculLongueurs, ConstantsAreTheNearestExtendedValues)
+{
+    if constexpr (razu::kHardwareExtended) {
+        // The hardware parses decimal literals to the nearest value itself.
+        EXPECT_EQ(razu::ExtendedFromBits<long double>(0xf333333333333333u, -64), 0.95L);
+        EXPECT_EQ(razu::ExtendedFromBits<long double>(0xcccccccccccccccdu, -68), 0.05L);
+        EXPECT_EQ(razu::ExtendedFromBits<long double>(0x999999999999999au, -66), 0.15L);
+    } else {
+        GTEST_SKIP() << "long double has no 64-bit significand here";
+    }
+}
+
+// Both paths must store the very same doubles. Checked on a contiguous range
+// around the amateur bands and on random 32-bit frequencies.
+TEST(CalculLongueurs, PathsAgree)
+{
+    if constexpr (!razu::kHardwareExtended) {
+        GTEST_SKIP() << "only the portable path exists here";
+    } else {
+        const auto agree = [](std::int32_t n) {
+            return razu::ComputeQuantities<long double>(n) ==
+                   razu::ComputeQuantities<razu::PortableExtended>(n);
+        };
+        int differences = 0;
+        for (std::int32_t n = -20000; n <= 60000; ++n)
+            differences += n != 0 && !agree(n);
+        std::mt19937 random(20261215);
+        for (int i = 0; i < 100000; ++i) {
+            const auto n = static_cast<std::int32_t>(random());
+            differences += n != 0 && !agree(n);
+        }
+        EXPECT_EQ(differences, 0);
+    }
+}
+
+// The extended steps matter: a path that computed in double would be caught.
+TEST(CalculLongueurs, DiffersFromPlainDouble)
+{
+    const razu::Quantities q = razu::ComputeQuantities<razu::Extended>(22800);
+    const double f = 22800 / 1000.0;
+    const double h = 300 / f * 0.15;
+    EXPECT_NE(q.h, h);
+}
+
+} // namespace

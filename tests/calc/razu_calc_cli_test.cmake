@@ -1,0 +1,67 @@
+# Runs razu-calc as a real process and checks its standard output, standard
+# error and exit status. Called by CTest with PROGRAM, EMULATOR and WORK_DIR.
+
+file(MAKE_DIRECTORY "${WORK_DIR}")
+
+# run(NAME EXPECTED_OUT EXPECTED_ERR EXPECTED_STATUS [INPUT text] [ENV var=value]
+#     [EMPTY_LAST_ARGUMENT] ARGS ...)
+# CMake drops empty arguments, so a last empty one is added by the shell.
+function(run name expected_out expected_err expected_status)
+    cmake_parse_arguments(PARSE_ARGV 4 RUN "EMPTY_LAST_ARGUMENT" "INPUT;ENV" "ARGS")
+    set(input_file "${WORK_DIR}/${name}.in")
+    file(WRITE "${input_file}" "${RUN_INPUT}")
+    set(command ${EMULATOR} "${PROGRAM}" ${RUN_ARGS})
+    if(RUN_EMPTY_LAST_ARGUMENT)
+        set(command sh -c "exec \"\$@\" ''" sh ${command})
+    endif()
+    if(RUN_ENV)
+        set(command ${CMAKE_COMMAND} -E env ${RUN_ENV} ${command})
+    endif()
+    execute_process(COMMAND ${command}
+                    INPUT_FILE "${input_file}"
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT out STREQUAL expected_out OR NOT err STREQUAL expected_err
+       OR NOT status STREQUAL expected_status)
+        message(SEND_ERROR "${name}:\n"
+                "  stdout [${out}]\n  expected [${expected_out}]\n"
+                "  stderr [${err}]\n  expected [${expected_err}]\n"
+                "  status ${status}, expected ${expected_status}")
+    endif()
+endfunction()
+
+set(tab "\t")
+set(r7100 "20.12m${tab}6.34m${tab}10.04m${tab}10.04m\n")
+set(r3600 "39.63m${tab}12.50m${tab}19.79m${tab}19.79m\n")
+set(abc_error "''abc'' n'est pas une valeur entière valide.\n")
+
+run(arguments "${r7100}${r3600}${r7100}\n\n" "${abc_error}" 1
+    ENV LC_ALL=C EMPTY_LAST_ARGUMENT
+    ARGS 7100 3600 "$1BBC" abc)
+run(all_converted "${r7100}\n" "" 0
+    ENV LC_ALL=C
+    ARGS 7100 0)
+run(negative_argument_is_a_frequency "-20.02m${tab}-6.34m${tab}-10.04m${tab}-10.04m\n" "" 0
+    ENV LC_ALL=C
+    ARGS -7100)
+# One text per line; CRLF or LF ends a line, a last line may lack one, and
+# the blanks of a line belong to its text.
+run(standard_input "${r7100}\n${r3600}\n" "''7100 '' n'est pas une valeur entière valide.\n" 1
+    ENV LC_ALL=C
+    INPUT "7100\r\n\n3600\n7100 ")
+run(empty_input "" "" 0 ENV LC_ALL=C)
+
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" --help
+                OUTPUT_VARIABLE help RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT help MATCHES "^Usage: razu-calc")
+    message(SEND_ERROR "--help: status ${status}, output [${help}]")
+endif()
+
+# With a French locale the lengths use its decimal comma.
+execute_process(COMMAND locale -a OUTPUT_VARIABLE locales ERROR_QUIET)
+if(locales MATCHES "fr_FR\\.utf8")
+    run(comma "20,12m${tab}6,34m${tab}10,04m${tab}10,04m\n" "" 0
+        ENV LC_ALL=fr_FR.UTF-8
+        ARGS 7100)
+else()
+    message(STATUS "fr_FR.UTF-8 is not generated: the comma case is not run")
+endif()
