@@ -16,6 +16,10 @@ packages=(
     cups cups-filters poppler-utils
     xvfb xauth
     desktop-file-utils appstream
+    # testing the calculation on 64-bit ARM (qemu) and Windows (Wine):
+    # cross compilers, GoogleTest's source to build for them, the emulators
+    g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix googletest
+    qemu-user wine wine64
 )
 
 as_root() {

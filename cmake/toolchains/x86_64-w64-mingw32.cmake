@@ -1,0 +1,32 @@
+# 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix); the
+# programs run here under Wine. MinGW's long double is the x87 type with a
+# 64-bit significand, so the calculation takes the hardware path.
+#
+#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+#         -DRAZU_GUI=OFF -DRAZU_BENCH=OFF
+
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+
+set(RAZU_CROSS_TRIPLET x86_64-w64-mingw32)
+# The posix flavour: GoogleTest needs std::thread and std::mutex.
+set(CMAKE_C_COMPILER ${RAZU_CROSS_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${RAZU_CROSS_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${RAZU_CROSS_TRIPLET}-windres)
+
+set(RAZU_CROSS_SYSROOT /usr/${RAZU_CROSS_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH ${RAZU_CROSS_SYSROOT})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Self-contained programs: no libstdc++, libgcc or winpthread DLL to ship
+# beside them, or to find on Wine's path.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# Wine's own diagnostics would mix with the programs' standard error, and a
+# new prefix would otherwise offer to install Mono and Gecko.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wine)
+
+include(${CMAKE_CURRENT_LIST_DIR}/host-boost-headers.cmake)
