@@ -6,6 +6,7 @@
 // valgrind) Boost's software type of the same format stands in for it, so
 // that every platform prints the same digits.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -36,6 +37,83 @@ Ext ExtendedFromBits(std::uint64_t significand, int exponent)
 {
     using std::ldexp;
     return ldexp(Ext(significand), exponent);
+}
+
+// Conversions between double and the software type through the exact bits
+// of both. Boost's own conversions loop over the value in small pieces and
+// each cost about as much as a division, which made the software path of
+// the calculation twice as slow as it needs to be.
+namespace detail {
+
+static_assert(std::numeric_limits<double>::is_iec559);
+inline constexpr int kDoubleFractionBits = std::numeric_limits<double>::digits - 1; // 52
+inline constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
+inline constexpr int kDoubleExponentBias = std::numeric_limits<double>::max_exponent - 1; // 1023
+
+} // namespace detail
+
+// A double as the calculation's type: always exact.
+template <class Ext>
+Ext ExtendedFromDouble(double value)
+{
+    if constexpr (std::is_floating_point_v<Ext>) {
+        return static_cast<Ext>(value);
+    } else {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const int biasedExponent = static_cast<int>((bits >> detail::kDoubleFractionBits) & 0x7ff);
+        // Zero, subnormals, infinities and NaN are rare enough for Boost.
+        if (biasedExponent == 0 || biasedExponent == 0x7ff)
+            return Ext(value);
+        const auto significand = static_cast<std::int64_t>(
+            (bits & detail::kDoubleFractionMask) | (std::uint64_t{1} << detail::kDoubleFractionBits));
+        using std::ldexp;
+        const Ext magnitude = ldexp(Ext(significand), biasedExponent -
+                                                          detail::kDoubleExponentBias -
+                                                          detail::kDoubleFractionBits);
+        return std::signbit(value) ? -magnitude : magnitude;
+    }
+}
+
+// A value of the calculation's type stored to double: rounded to nearest,
+// ties to even. For the software type the 64-bit significand is rounded to
+// 53 bits in integer arithmetic, which does not depend on how a platform
+// converts 64-bit integers to double. Results that would not be normal
+// doubles go through Boost.
+template <class Ext>
+double StoredDouble(const Ext& value)
+{
+    if constexpr (std::is_floating_point_v<Ext>) {
+        return static_cast<double>(value);
+    } else {
+        using std::abs;
+        using std::frexp;
+        using std::ldexp;
+        constexpr int kDroppedBits = 64 - std::numeric_limits<double>::digits; // 11
+        if (value == 0 || !boost::multiprecision::isfinite(value))
+            return static_cast<double>(value);
+        int exponent = 0;
+        const Ext fraction = frexp(abs(value), &exponent); // 0.5 <= fraction < 1
+        // The double's biased exponent, for a significand in [1, 2).
+        int biasedExponent = exponent - 1 + detail::kDoubleExponentBias;
+        if (biasedExponent < 1 || biasedExponent > 0x7fe)
+            return static_cast<double>(value);
+        const auto significand = ldexp(fraction, 64).template convert_to<std::uint64_t>();
+        std::uint64_t kept = significand >> kDroppedBits; // 53 bits, the top one set
+        const std::uint64_t dropped = significand & ((std::uint64_t{1} << kDroppedBits) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (kDroppedBits - 1);
+        if (dropped > half || (dropped == half && (kept & 1) != 0))
+            ++kept;
+        if (kept >> (detail::kDoubleFractionBits + 1) != 0) { // carried into 2^53
+            kept >>= 1;
+            if (++biasedExponent > 0x7fe)
+                return static_cast<double>(value);
+        }
+        const std::uint64_t bits = (std::uint64_t{value < 0} << 63) |
+                                   (static_cast<std::uint64_t>(biasedExponent)
+                                    << detail::kDoubleFractionBits) |
+                                   (kept & detail::kDoubleFractionMask);
+        return std::bit_cast<double>(bits);
+    }
 }
 
 } // namespace razu
