@@ -1,0 +1,226 @@
+#include "printer_object.h"
+
+#include "printer_errors.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace razu {
+
+namespace {
+
+const char* const kNoDefaultPrinter = "Aucune imprimante par défaut sélectionnée";
+const char* const kJobUnderWay = "Impression en cours";
+const char* const kBadPrinter = "Imprimante sélectionnée incorrecte";
+
+// Small enough that the window answers now and then while a page is handed
+// over; the document itself is some tens of kilobytes.
+constexpr qsizetype kHandOverChunk = 16 * 1024;
+
+[[noreturn]] void ThrowLastCupsError()
+{
+    throw EOSError(static_cast<int>(cupsLastError()), cupsLastErrorString());
+}
+
+bool CupsFailed(ipp_status_t status)
+{
+    return status > IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+class Destinations {
+public:
+    Destinations() : count_(cupsGetDests2(CUPS_HTTP_DEFAULT, &dests_)) {}
+    ~Destinations() { cupsFreeDests(count_, dests_); }
+    Destinations(const Destinations&) = delete;
+    Destinations& operator=(const Destinations&) = delete;
+
+    int Count() const { return count_; }
+    const cups_dest_t* begin() const { return dests_; }
+    const cups_dest_t* end() const { return dests_ + count_; }
+
+private:
+    cups_dest_t* dests_ = nullptr;
+    int count_;
+};
+
+} // namespace
+
+struct Printer::Job {
+    int cupsJobId = 0;
+    QBuffer document;
+    QPdfWriter writer{&document};
+    QPainter painter;
+};
+
+Printer::Printer() : callback_([] { QCoreApplication::processEvents(); }) {}
+
+Printer::~Printer() = default;
+
+Printer& Printer::OfRun()
+{
+    static Printer printer;
+    return printer;
+}
+
+void Printer::SetJobCallback(JobCallback callback)
+{
+    callback_ = std::move(callback);
+}
+
+void Printer::Choose()
+{
+    const Destinations destinations;
+    if (destinations.Count() == 0) {
+        // CUPS answers "not found" when it has no printer at all; anything
+        // else means it could not be asked.
+        const ipp_status_t status = cupsLastError();
+        if (CupsFailed(status) && status != IPP_STATUS_ERROR_NOT_FOUND)
+            ThrowLastCupsError();
+    }
+
+    if (!installed_) {
+        QStringList names;
+        for (const cups_dest_t& dest : destinations)
+            if (!dest.instance)
+                names << QString::fromUtf8(dest.name);
+        installed_ = names;
+    }
+
+    const auto isDefault = [](const cups_dest_t& dest) { return dest.is_default != 0; };
+    const auto defaultDest = std::find_if(destinations.begin(), destinations.end(), isDefault);
+    if (defaultDest == destinations.end())
+        throw EPrinter(kNoDefaultPrinter);
+
+    // The list is the one read at the first print: a printer installed
+    // since is not found until the program starts again.
+    const QString defaultName = QString::fromUtf8(defaultDest->name);
+    const auto found = std::find_if(installed_->cbegin(), installed_->cend(), [&](const QString& name) {
+        return name.compare(defaultName, Qt::CaseInsensitive) == 0;
+    });
+    if (found == installed_->cend())
+        throw EPrinter(kNoDefaultPrinter);
+    chosen_ = *found;
+}
+
+void Printer::Open()
+{
+    // A null QPrinterInfo would make QPrinter fall back to another printer.
+    const QPrinterInfo info = QPrinterInfo::printerInfo(chosen_);
+    if (info.isNull())
+        throw EPrinter(kBadPrinter);
+
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != chosen_
+        || !printer.isValid())
+        throw EPrinter(kBadPrinter);
+    // QPrinter starts from the locale's paper; the printer's own default
+    // paper decides, with its printable area.
+    const QPageSize paper = info.defaultPageSize();
+    if (paper.isValid())
+        printer.setPageSize(paper);
+    surface_ = Surface{printer.pageLayout(), printer.resolution()};
+}
+
+void Printer::BeginDoc()
+{
+    if (job_)
+        throw EPrinter(kJobUnderWay);
+    if (chosen_.isEmpty())
+        Choose();
+    if (!surface_)
+        Open();
+
+    auto job = std::make_unique<Job>();
+    const QByteArray name = chosen_.toUtf8();
+
+    // The job is opened at the printing system before anything is drawn,
+    // so that a queue that refuses it says so at once. The paper goes with
+    // it, so that a later change of the printer's default paper does not
+    // reach this run.
+    cups_option_t* options = nullptr;
+    int optionCount = cupsAddOption(
+        "media", surface_->layout.pageSize().key().toUtf8().constData(), 0, &options);
+    if (surface_->layout.orientation() == QPageLayout::Landscape)
+        optionCount = cupsAddOption("landscape", "", optionCount, &options);
+    job->cupsJobId = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), "", optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (job->cupsJobId == 0)
+        ThrowLastCupsError();
+
+    job->writer.setResolution(surface_->resolution);
+    job->writer.setPageLayout(surface_->layout);
+    if (!job->document.open(QIODevice::WriteOnly) || !job->painter.begin(&job->writer)) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job->cupsJobId, 0);
+        throw EOSError(EIO, std::strerror(EIO));
+    }
+    job_ = std::move(job);
+}
+
+QPainter& Printer::Canvas()
+{
+    return job_->painter;
+}
+
+int Printer::PageDpiX() const
+{
+    return job_->writer.logicalDpiX();
+}
+
+int Printer::PageDpiY() const
+{
+    return job_->writer.logicalDpiY();
+}
+
+void Printer::Refused(int jobId)
+{
+    const int code = static_cast<int>(cupsLastError());
+    const std::string text = cupsLastErrorString();
+    // A job that was created but never got its document would wait at the
+    // printing system until it times out.
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, chosen_.toUtf8().constData(), jobId, 0);
+    throw EOSError(code, text);
+}
+
+void Printer::EndDoc()
+{
+    if (!job_)
+        return;
+    // The job stays under way until the document has been handed over: a
+    // print begun from the callback meanwhile must fail.
+    struct Over {
+        std::unique_ptr<Job>& job;
+        ~Over() { job.reset(); }
+    } over{job_};
+
+    job_->painter.end();
+    const QByteArray& pdf = job_->document.data();
+    const QByteArray name = chosen_.toUtf8();
+    const int jobId = job_->cupsJobId;
+
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), jobId, "", CUPS_FORMAT_PDF, 1)
+        != HTTP_STATUS_CONTINUE)
+        Refused(jobId);
+    for (qsizetype at = 0; at < pdf.size(); at += kHandOverChunk) {
+        const size_t length = static_cast<size_t>(std::min(kHandOverChunk, pdf.size() - at));
+        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length)
+            != HTTP_STATUS_CONTINUE)
+            break; // the scheduler's answer below says why
+        if (callback_)
+            callback_();
+    }
+    if (CupsFailed(cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData())))
+        Refused(jobId);
+}
+
+} // namespace razu

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+namespace razu {
+
+// The printer of a run, on the system's printing service (CUPS).
+//
+// It reads the list of installed printers once, at the first print. The
+// first lookup of the system's default printer that succeeds chooses that
+// printer, and its first job opens it with the default settings it has at
+// that moment (paper and printable area); both are kept for the rest of
+// the run, whatever later happens to the system's default printer or to
+// that printer's defaults. A job is one document of one page, drawn at the
+// printer's high resolution and handed to the printing system when it
+// ends.
+class Printer {
+public:
+    // Called while a finished page is being handed to the printing system;
+    // the run's printer handles the window's pending events there.
+    using JobCallback = std::function<void()>;
+
+    Printer();
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    // The printer object of the run: made at the first use, kept until the
+    // program ends.
+    static Printer& OfRun();
+
+    // Chooses the printer and opens it if that is not done yet, then starts
+    // a document and its page. Throws EPrinter (a job is under way, no
+    // default printer, the printer cannot be opened) or EOSError (the
+    // printing system cannot be asked, or refuses the job); nothing is
+    // started then.
+    void BeginDoc();
+
+    // The page being drawn, between BeginDoc and EndDoc. Its origin is the
+    // top-left corner of the printable area.
+    QPainter& Canvas();
+    int PageDpiX() const;
+    int PageDpiY() const;
+
+    // Ends the page and the document and hands the document to the printing
+    // system. The job is over afterwards even when this throws EOSError,
+    // which it does when the printing system does not take the document.
+    void EndDoc();
+
+    bool Printing() const noexcept { return job_ != nullptr; }
+
+    // The chosen printer's name; empty while none is chosen.
+    QString ChosenName() const { return chosen_; }
+
+    void SetJobCallback(JobCallback callback);
+
+private:
+    struct Surface {
+        QPageLayout layout;
+        int resolution;
+    };
+    struct Job;
+
+    void Choose();
+    void Open();
+    [[noreturn]] void Refused(int jobId);
+
+    std::optional<QStringList> installed_;
+    QString chosen_;
+    std::optional<Surface> surface_;
+    std::unique_ptr<Job> job_;
+    JobCallback callback_;
+};
+
+} // namespace razu

@@ -1,0 +1,83 @@
+#include "window_printout.h"
+
+#include "printer_object.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace razu {
+
+namespace {
+
+// One multiply-then-divide, rounded to nearest with a half going up.
+int ScaleSide(int pixels, int printerPixelsPerInch, int windowPixelsPerInch)
+{
+    const long long twice = 2LL * pixels * printerPixelsPerInch + windowPixelsPerInch;
+    return static_cast<int>(twice / (2LL * windowPixelsPerInch));
+}
+
+// The window as it looks now, drawn by itself and its children into an
+// image of its client area: parts hidden by other windows or lying off the
+// screen come out whole, and the frame and title bar are not in it. The
+// image has one pixel per window pixel whatever the screen's scale.
+QImage WindowImage(QWidget& window)
+{
+    QImage image(window.size(), QImage::Format_RGB32);
+    image.fill(window.palette().color(window.backgroundRole()));
+    window.render(&image, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
+void DrawPage(Printer& printer, QWidget& window, int windowPixelsPerInch)
+{
+    const QImage image = WindowImage(window);
+    const QSize size =
+        PrintedSize(image.size(), printer.PageDpiX(), printer.PageDpiY(), windowPixelsPerInch);
+    QPainter& page = printer.Canvas();
+    // Without it the picture would be stored as JPEG, which blurs the
+    // diagram's lines and shifts its colours.
+    page.setRenderHint(QPainter::LosslessImageRendering);
+    page.drawImage(QRect(QPoint(0, 0), size), image);
+}
+
+} // namespace
+
+QSize PrintedSize(QSize pixels, int printerPixelsPerInchX, int printerPixelsPerInchY,
+                  int windowPixelsPerInch)
+{
+    if (windowPixelsPerInch <= 0 || printerPixelsPerInchX <= 0 || printerPixelsPerInchY <= 0
+        || pixels.width() < 0 || pixels.height() < 0)
+        throw std::invalid_argument("PrintedSize: pixels per inch must be positive");
+    return {ScaleSide(pixels.width(), printerPixelsPerInchX, windowPixelsPerInch),
+            ScaleSide(pixels.height(), printerPixelsPerInchY, windowPixelsPerInch)};
+}
+
+void PrintWindow(Printer& printer, QWidget& window, int windowPixelsPerInch)
+{
+    if (windowPixelsPerInch <= 0)
+        throw std::invalid_argument("PrintWindow: the window's pixels per inch must be positive");
+
+    printer.BeginDoc();
+    try {
+        DrawPage(printer, window, windowPixelsPerInch);
+    } catch (...) {
+        // A started job is always closed; the error shown is the first one.
+        try {
+            printer.EndDoc();
+        } catch (...) {
+        }
+        throw;
+    }
+    printer.EndDoc();
+}
+
+void PrintWindow(QWidget& window, int windowPixelsPerInch)
+{
+    PrintWindow(Printer::OfRun(), window, windowPixelsPerInch);
+}
+
+} // namespace razu

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace razu {
+
+class Printer;
+
+// Prints the client area of `window` on one page of the run's printer: a
+// picture of the window as it looks now, drawn by the window and its
+// children (not copied from the screen), at the size it has on a screen of
+// `windowPixelsPerInch` (the window's pixels per inch when it was built),
+// with its top-left corner at the top-left corner of the printable area.
+// Throws EPrinter or EOSError (printer_errors.h); the window is never
+// changed.
+void PrintWindow(QWidget& window, int windowPixelsPerInch);
+
+// The same on a given printer object instead of the run's.
+void PrintWindow(Printer& printer, QWidget& window, int windowPixelsPerInch);
+
+// The size in printer dots of a picture of `pixels` shown at
+// `windowPixelsPerInch`: each side multiplied by the printer's pixels per
+// inch on its axis and divided by the window's, rounded to the nearest
+// integer with an exact half going up.
+QSize PrintedSize(QSize pixels, int printerPixelsPerInchX, int printerPixelsPerInchY,
+                  int windowPixelsPerInch);
+
+} // namespace razu
