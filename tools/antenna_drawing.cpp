@@ -294,10 +294,19 @@ void DrawTufts(IndexedImage& image)
         }
         x += random.Between(7, 13);
     }
-    // The masts' feet vanish in short, dense grass.
+}
+
+// The masts stand in front of the grass behind them; their feet vanish in
+// short, dense grass in front of them, which leaves each mast whole down to
+// the row above.
+constexpr int kMastFootTop = 219;
+
+void DrawMastFeet(IndexedImage& image)
+{
+    Sequence random(0x4D415354u);
     for (const Mast& mast : {kLeftMast, kRightMast}) {
         for (int foot = mast.left - 3; foot <= mast.left + kMastWidth + 2; foot += 2) {
-            DrawTuft(image, random, foot, random.Between(5, 8));
+            DrawTuft(image, random, foot, kGrassTop - kMastFootTop);
         }
     }
 }
@@ -474,9 +483,10 @@ IndexedImage DrawAntenna()
 {
     IndexedImage image(kPictureWidth, kPictureHeight, kSky);
     DrawGround(image);
+    DrawTufts(image);
     DrawMast(image, kLeftMast);
     DrawMast(image, kRightMast);
-    DrawTufts(image);
+    DrawMastFeet(image);
     DrawUpperWire(image);
     DrawLowerWire(image);
     DrawFeedPoint(image);
