@@ -194,7 +194,8 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// The elements, each at the pixels the window's labels are placed against.
+// The elements. Their coordinates are fixed: the window places its labels
+// against them.
 
 constexpr int kGrassTop = 223;       // first row of the grass band
 constexpr int kHighestTuftRow = 208; // no blade reaches higher
@@ -311,11 +312,6 @@ void DrawMastFeet(IndexedImage& image)
     }
 }
 
-void Line(IndexedImage& image, int left, int right, int top, int bottom, std::uint8_t ink)
-{
-    image.FillRect(left, top, right, bottom, ink);
-}
-
 // A strain insulator: a white body with rounded ends, outlined in black and
 // shaded along its lower part.
 void DrawInsulator(IndexedImage& image, const Box& box)
@@ -340,27 +336,27 @@ constexpr Wire kLowerWire{182, 184};
 void DrawUpperWire(IndexedImage& image)
 {
     // Left mast, tie, insulator, loop, first half.
-    Line(image, 62, 69, kUpperWire.top, kUpperWire.bottom, kBlack);
+    image.FillRect(62, kUpperWire.top, 69, kUpperWire.bottom, kBlack);
     DrawInsulator(image, {70, 55, 85, 64});
-    Line(image, 86, 86, kUpperWire.top, kUpperWire.bottom, kBlack);
-    Line(image, 87, 235, kUpperWire.top, kUpperWire.bottom, kWire);
+    image.FillRect(86, kUpperWire.top, 86, kUpperWire.bottom, kBlack);
+    image.FillRect(87, kUpperWire.top, 235, kUpperWire.bottom, kWire);
 
     // Second half, loop, insulator, tie to the right mast.
-    Line(image, 262, 421, kUpperWire.top, kUpperWire.bottom, kWire);
-    Line(image, 422, 422, kUpperWire.top, kUpperWire.bottom, kBlack);
+    image.FillRect(262, kUpperWire.top, 421, kUpperWire.bottom, kWire);
+    image.FillRect(422, kUpperWire.top, 422, kUpperWire.bottom, kBlack);
     DrawInsulator(image, {423, 56, 438, 64});
-    Line(image, 439, 444, 59, 60, kBlack);
+    image.FillRect(439, 59, 444, 60, kBlack);
 }
 
 void DrawLowerWire(IndexedImage& image)
 {
-    Line(image, 62, 62, 183, 185, kBlack);
+    image.FillRect(62, 183, 62, 185, kBlack);
     DrawInsulator(image, {63, 179, 76, 189});
-    Line(image, 77, 77, kLowerWire.top, kLowerWire.bottom, kBlack);
-    Line(image, 78, 430, kLowerWire.top, kLowerWire.bottom, kWire);
-    Line(image, 431, 431, kLowerWire.top, kLowerWire.bottom, kBlack);
+    image.FillRect(77, kLowerWire.top, 77, kLowerWire.bottom, kBlack);
+    image.FillRect(78, kLowerWire.top, 430, kLowerWire.bottom, kWire);
+    image.FillRect(431, kLowerWire.top, 431, kLowerWire.bottom, kBlack);
     DrawInsulator(image, {432, 178, 443, 187});
-    Line(image, 444, 444, kLowerWire.top, kLowerWire.bottom, kBlack);
+    image.FillRect(444, kLowerWire.top, 444, kLowerWire.bottom, kBlack);
 }
 
 // The centre insulator between the two halves, the two leads hanging from
@@ -368,8 +364,8 @@ void DrawLowerWire(IndexedImage& image)
 void DrawFeedPoint(IndexedImage& image)
 {
     // The halves are tied to the insulator's ends.
-    Line(image, 236, 236, kUpperWire.top, kUpperWire.bottom, kBlack);
-    Line(image, 257, 261, kUpperWire.top, kUpperWire.bottom, kBlack);
+    image.FillRect(236, kUpperWire.top, 236, kUpperWire.bottom, kBlack);
+    image.FillRect(257, kUpperWire.top, 261, kUpperWire.bottom, kBlack);
 
     const Box body{237, 54, 256, 63};
     const Box window{241, 57, 252, 60};
@@ -392,8 +388,8 @@ void DrawFeedPoint(IndexedImage& image)
 
     // Leads: the left one from under the body, the right one from the tie of
     // the right half.
-    Line(image, 238, 240, body.bottom + 1, 73, kBlack);
-    Line(image, 258, 260, kUpperWire.bottom + 1, 72, kBlack);
+    image.FillRect(238, body.bottom + 1, 240, 73, kBlack);
+    image.FillRect(258, kUpperWire.bottom + 1, 260, 72, kBlack);
 
     Outlined terminal;
     terminal.fill = [](int, int) { return kRed; };
@@ -430,7 +426,7 @@ void DrawFeedPoint(IndexedImage& image)
 // to leave room for the spacing's label.
 void DrawDimensionArrow(IndexedImage& image)
 {
-    Line(image, 10, 41, kUpperWire.top, kUpperWire.bottom, kBlack);
+    image.FillRect(10, kUpperWire.top, 41, kUpperWire.bottom, kBlack);
 
     Outlined head;
     head.fill = [](int, int) { return kArrowFill; };
@@ -440,15 +436,15 @@ void DrawDimensionArrow(IndexedImage& image)
     DrawOutlined(image, {16, 62, 27, 74}, Polygon({{21, 62}, {23, 62}, {27, 75}, {17, 75}}),
                  head);
 
-    Line(image, 21, 22, 75, 108, kBlack);
-    Line(image, 21, 22, 140, 170, kBlack);
+    image.FillRect(21, 75, 22, 108, kBlack);
+    image.FillRect(21, 140, 22, 170, kBlack);
 
     // Pointing down: thirteen pixels wide on its first two rows, narrowing to
     // a two-pixel tip on row 182.
     DrawOutlined(image, {15, 171, 29, 182},
                  Polygon({{16, 171}, {29, 171}, {29, 172}, {23, 183}, {21, 183}, {16, 172}}), head);
 
-    Line(image, 6, 39, 184, 185, kBlack);
+    image.FillRect(6, 184, 39, 185, kBlack);
 }
 
 } // namespace
