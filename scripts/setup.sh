@@ -20,6 +20,9 @@ packages=(
     # cross compilers, GoogleTest's source to build for them, the emulators
     g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix googletest
     qemu-user wine wine64
+    # fuzzing the calculation: Clang with libFuzzer and the sanitizers, MPFR
+    # for the independent model it is checked against
+    clang-14 libclang-rt-14-dev libmpfr-dev
 )
 
 as_root() {
