@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +24,19 @@ void BM_CalculLongueurs(benchmark::State& state)
     for (auto _ : state) {
         auto texts = razu::CalculLongueursWith<Ext>(kFrequencies[i++ % kFrequencies.size()], '.');
         benchmark::DoNotOptimize(texts);
+    }
+}
+
+// The arithmetic alone, without the conversion and the formatting: the cost
+// that the exhaustive agreement sweep (razu-sweep) pays per input and path.
+template <class Ext>
+void BM_ComputeQuantities(benchmark::State& state)
+{
+    std::int32_t frequency = 1850;
+    for (auto _ : state) {
+        auto quantities = razu::ComputeQuantities<Ext>(frequency);
+        benchmark::DoNotOptimize(quantities);
+        frequency = frequency % 30000 + 7;
     }
 }
 
@@ -49,3 +63,7 @@ BENCHMARK(BM_SnprintfThreeDoubles);
 BENCHMARK(BM_CalculLongueurs<long double>)->Name("BM_CalculLongueurs/hardware");
 #endif
 BENCHMARK(BM_CalculLongueurs<razu::PortableExtended>)->Name("BM_CalculLongueurs/portable");
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
+BENCHMARK(BM_ComputeQuantities<long double>)->Name("BM_ComputeQuantities/hardware");
+#endif
+BENCHMARK(BM_ComputeQuantities<razu::PortableExtended>)->Name("BM_ComputeQuantities/portable");
