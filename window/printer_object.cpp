@@ -38,6 +38,43 @@ bool CupsFailed(ipp_status_t status)
     return status > IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
+// Opens a job on the printer before anything is drawn, so that a printer
+// that is gone or refuses jobs says so at once; returns its number. The
+// request is made here rather than through cupsCreateJob, which looks the
+// printer up first and reports every failure of that lookup, a scheduler
+// that does not answer included, as a missing file.
+int CreateJob(const QByteArray& printer, const QPageLayout& layout)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", printer.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    // The document has no name.
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "");
+
+    // The paper goes with the job, so that a later change of the printer's
+    // default paper does not reach this run.
+    cups_option_t* options = nullptr;
+    int optionCount = cupsAddOption("media", layout.pageSize().key().toUtf8().constData(), 0, &options);
+    if (layout.orientation() == QPageLayout::Landscape)
+        optionCount = cupsAddOption("landscape", "", optionCount, &options);
+    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
+    cupsFreeOptions(optionCount, options);
+
+    const QByteArray resource = "/printers/" + printer;
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, resource.constData());
+    int jobId = 0;
+    if (!CupsFailed(cupsLastError()))
+        if (ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+            jobId = ippGetInteger(id, 0);
+    ippDelete(response);
+    if (jobId == 0)
+        ThrowLastCupsError();
+    return jobId;
+}
+
 class Destinations {
 public:
     Destinations() : count_(cupsGetDests2(CUPS_HTTP_DEFAULT, &dests_)) {}
@@ -142,26 +179,12 @@ void Printer::BeginDoc()
         Open();
 
     auto job = std::make_unique<Job>();
-    const QByteArray name = chosen_.toUtf8();
-
-    // The job is opened at the printing system before anything is drawn,
-    // so that a queue that refuses it says so at once. The paper goes with
-    // it, so that a later change of the printer's default paper does not
-    // reach this run.
-    cups_option_t* options = nullptr;
-    int optionCount = cupsAddOption(
-        "media", surface_->layout.pageSize().key().toUtf8().constData(), 0, &options);
-    if (surface_->layout.orientation() == QPageLayout::Landscape)
-        optionCount = cupsAddOption("landscape", "", optionCount, &options);
-    job->cupsJobId = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), "", optionCount, options);
-    cupsFreeOptions(optionCount, options);
-    if (job->cupsJobId == 0)
-        ThrowLastCupsError();
+    job->cupsJobId = CreateJob(chosen_.toUtf8(), surface_->layout);
 
     job->writer.setResolution(surface_->resolution);
     job->writer.setPageLayout(surface_->layout);
     if (!job->document.open(QIODevice::WriteOnly) || !job->painter.begin(&job->writer)) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job->cupsJobId, 0);
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, chosen_.toUtf8().constData(), job->cupsJobId, 0);
         throw EOSError(EIO, std::strerror(EIO));
     }
     job_ = std::move(job);

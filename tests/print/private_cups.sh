@@ -12,6 +12,8 @@
 # The scheduler listens on DIR/cups.sock only: point a program at it with
 # CUPS_SERVER=DIR/cups.sock (and PRINTER and LPDEST unset).
 set -euo pipefail
+# cupsd and lpadmin live in sbin, which a user's PATH may lack.
+export PATH="$PATH:/usr/sbin:/sbin"
 
 ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 wait_seconds=${RAZU_CUPS_WAIT_SECONDS:-30}
