@@ -125,15 +125,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (frequency && *frequency != 0)
         quantities = reference::Quantities(*frequency);
 
+    // The program's own entry, with the arithmetic it was built with, on
+    // every input; the other path where there is something to compute. (A
+    // conversion error is the same code on both paths, and thrown under
+    // AddressSanitizer it costs more than all the rest of a run.)
     const Outcome expected = Reference(text, frequency, quantities, separator);
-    const Outcome portable = Program<razu::PortableExtended>(text, separator);
-    if (!Same(portable, expected))
-        Disagree("the software arithmetic path", text, Describe(portable), Describe(expected));
+    Outcome program;
+    try {
+        const auto texts = razu::CalculLongueurs(text, separator);
+        program = texts ? Outcome(*texts) : Outcome(NoTexts{});
+    } catch (const razu::EConvertError& error) {
+        program = ConvertError{error.Message()};
+    }
+    if (!Same(program, expected))
+        Disagree("the program", text, Describe(program), Describe(expected));
+    if (quantities) {
+        const Outcome portable = Program<razu::PortableExtended>(text, separator);
+        if (!Same(portable, expected))
+            Disagree("the software arithmetic path", text, Describe(portable), Describe(expected));
 #if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
-    const Outcome hardware = Program<long double>(text, separator);
-    if (!Same(hardware, expected))
-        Disagree("the long double path", text, Describe(hardware), Describe(expected));
+        const Outcome hardware = Program<long double>(text, separator);
+        if (!Same(hardware, expected))
+            Disagree("the long double path", text, Describe(hardware), Describe(expected));
 #endif
+    }
 
     // The stored doubles themselves, not only their two decimals.
     if (quantities) {
