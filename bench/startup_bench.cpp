@@ -87,10 +87,16 @@ int main(int argc, char** argv)
             (isFloor ? floorMemory : programMemory).push_back(run.megabytes);
         }
     }
+    // The median, and the fastest run, which other work on a shared
+    // machine disturbs least.
     const double ft = Median(floorTimes), fm = Median(floorMemory);
     const double pt = Median(programTimes), pm = Median(programMemory);
-    std::printf("  floor    %7.1f ms %7.1f MB\n", ft, fm);
-    std::printf("  program  %7.1f ms %7.1f MB\n", pt, pm);
-    std::printf("  ratio    %7.2fx   %7.2fx   (median of %d runs each)\n", pt / ft, pm / fm, runs);
+    const double ftMin = *std::min_element(floorTimes.begin(), floorTimes.end());
+    const double ptMin = *std::min_element(programTimes.begin(), programTimes.end());
+    std::printf("            median     fastest   peak memory (median)\n");
+    std::printf("  floor    %7.1f ms %7.1f ms %7.1f MB\n", ft, ftMin, fm);
+    std::printf("  program  %7.1f ms %7.1f ms %7.1f MB\n", pt, ptMin, pm);
+    std::printf("  ratio    %7.2fx   %7.2fx   %7.2fx   (%d runs each)\n", pt / ft, ptMin / ftMin,
+                pm / fm, runs);
     return 0;
 }
