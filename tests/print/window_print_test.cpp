@@ -1,0 +1,213 @@
+// "Print" in the program's window, clicked as a user would, through one run
+// of the program: the run's printer is made at the first print and kept, so
+// the steps below run in order, each on the state the one before left.
+
+#include "error_display.h"
+#include "printer_object.h"
+#include "printed_page.h"
+#include "private_scheduler.h"
+#include "razu.h"
+
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Box {
+    bool shown = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Clicks `button` and reads, then closes, the first message box that comes
+// up while the click is handled.
+Box ClickReadingBox(QAbstractButton* button)
+{
+    Box box;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!shown || box.shown)
+            return;
+        box = {true, shown->text(), shown->windowTitle(), shown->icon()};
+        shown->done(QMessageBox::Ok);
+    });
+    poll.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    return box;
+}
+
+QStringList Results(const razu::TForm1& form)
+{
+    return {form.LabelLongueurA->text(), form.LabelLongueurH->text(), form.LabelLongueursBE->text(),
+            form.LabelLongueurBE->text()};
+}
+
+QImage Look(razu::TForm1& form)
+{
+    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class WindowPrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void noSchedulerShowsTheSystemError();
+    void noDefaultPrinterShowsItsMessage();
+    void printBeforeAnyCalculationHasEmptyLabels();
+    void printShowsTheWindowAsItIs();
+    void printDuringAJobShowsJobUnderWay();
+    void refusedJobShowsTheSystemError();
+
+private:
+    // The picture on the page the last job printed.
+    QImage PrintedPicture();
+
+    QTemporaryDir home_;
+    QTemporaryDir nowhere_{QStringLiteral("/tmp/razu-nocups-XXXXXX")};
+    PrivateScheduler scheduler_;
+    std::unique_ptr<razu::TForm1> form_;
+    QImage beforeCalculation_;
+};
+
+void WindowPrintTest::initTestCase()
+{
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    QVERIFY(home_.isValid());
+    QVERIFY(nowhere_.isValid());
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    PrivateScheduler::PointNowhere(nowhere_.filePath(QStringLiteral("cups.sock")));
+
+    form_ = std::make_unique<razu::TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    // The page's pixels are compared with the window's own.
+    QCOMPARE(form_->devicePixelRatio(), 1.0);
+}
+
+void WindowPrintTest::cleanupTestCase()
+{
+    form_.reset();
+}
+
+QImage WindowPrintTest::PrintedPicture()
+{
+    QString failure;
+    const QString pdf = scheduler_.Output(QStringLiteral("RAZU_PDF"));
+    const auto images = ListImages(pdf, &failure);
+    if (images.size() != 1 || images[0].xPpi != 96 || images[0].yPpi != 96) {
+        qWarning("%s: not one picture at 96 pixels per inch %s", qPrintable(pdf), qPrintable(failure));
+        return {};
+    }
+    return ExtractImage(pdf, &failure);
+}
+
+void WindowPrintTest::noSchedulerShowsTheSystemError()
+{
+    const QStringList results = Results(*form_);
+    const Box box = ClickReadingBox(form_->Button2);
+    QVERIFY(box.shown);
+    QVERIFY2(box.text.startsWith(QStringLiteral("Erreur système.  Code : 1282.\n")), qPrintable(box.text));
+    QVERIFY2(box.text.size() > 32 && box.text.endsWith(QLatin1Char('.')), qPrintable(box.text));
+    QCOMPARE(box.title, razu::ApplicationTitle());
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(Results(*form_), results);
+}
+
+void WindowPrintTest::noDefaultPrinterShowsItsMessage()
+{
+    QVERIFY2(scheduler_.StartWith({QStringLiteral("RAZU_PDF")}, false), qPrintable(scheduler_.Error()));
+    const Box box = ClickReadingBox(form_->Button2);
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QStringLiteral("Aucune imprimante par défaut sélectionnée."));
+    QCOMPARE(box.title, razu::ApplicationTitle());
+    QCOMPARE(scheduler_.SettledJobs().size(), size_t(0));
+}
+
+void WindowPrintTest::printBeforeAnyCalculationHasEmptyLabels()
+{
+    QVERIFY2(scheduler_.Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("RAZU_PDF")}),
+             qPrintable(scheduler_.Error()));
+    QCOMPARE(Results(*form_), QStringList(4, QString()));
+
+    const Box box = ClickReadingBox(form_->Button2);
+    QVERIFY2(!box.shown, qPrintable(box.text));
+    QCOMPARE(scheduler_.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(1));
+    beforeCalculation_ = PrintedPicture();
+    // The client area, one picture pixel for each of the window's.
+    QCOMPARE(beforeCalculation_.size(), form_->size());
+    QCOMPARE(beforeCalculation_, Look(*form_));
+}
+
+void WindowPrintTest::printShowsTheWindowAsItIs()
+{
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    const QStringList results{QStringLiteral("20.12m"), QStringLiteral("6.34m"), QStringLiteral("10.04m"),
+                              QStringLiteral("10.04m")};
+    QCOMPARE(Results(*form_), results);
+    // A frequency typed but not calculated yet shows as it stands.
+    form_->EditFr->setText(QStringLiteral("3600"));
+    const QRect geometry = form_->geometry();
+
+    const Box box = ClickReadingBox(form_->Button2);
+    QVERIFY2(!box.shown, qPrintable(box.text));
+    QCOMPARE(scheduler_.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(2));
+    const QImage picture = PrintedPicture();
+    QCOMPARE(picture, Look(*form_));
+    // The results are on it, where the first page had empty labels.
+    const QRect lowerWire = form_->LabelLongueurA->geometry();
+    QVERIFY(picture.copy(lowerWire) != beforeCalculation_.copy(lowerWire));
+
+    QCOMPARE(Results(*form_), results);
+    QCOMPARE(form_->EditFr->text(), QStringLiteral("3600"));
+    QCOMPARE(form_->geometry(), geometry);
+}
+
+void WindowPrintTest::printDuringAJobShowsJobUnderWay()
+{
+    // The first timer to fire does so in the printer's callback, while the
+    // page is handed to the printing system.
+    bool clickedDuringJob = false;
+    QTimer::singleShot(0, form_.get(), [&] {
+        clickedDuringJob = razu::Printer::OfRun().Printing();
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    });
+    const Box box = ClickReadingBox(form_->Button2);
+    QVERIFY(clickedDuringJob);
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QStringLiteral("Impression en cours."));
+    // The first job goes on to its end.
+    QCOMPARE(scheduler_.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(3));
+    QCOMPARE(PrintedPicture(), Look(*form_));
+}
+
+void WindowPrintTest::refusedJobShowsTheSystemError()
+{
+    QVERIFY2(scheduler_.Run(QStringLiteral("cupsreject"), {QStringLiteral("RAZU_PDF")}),
+             qPrintable(scheduler_.Error()));
+    const Box box = ClickReadingBox(form_->Button2);
+    QVERIFY2(box.shown, "a refused job showed no message");
+    QVERIFY2(box.text.startsWith(QStringLiteral("Erreur système.  Code : 1286.\n")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("RAZU_PDF")), qPrintable(box.text));
+
+    QVERIFY2(scheduler_.Run(QStringLiteral("cupsaccept"), {QStringLiteral("RAZU_PDF")}),
+             qPrintable(scheduler_.Error()));
+    const Box after = ClickReadingBox(form_->Button2);
+    QVERIFY2(!after.shown, qPrintable(after.text));
+    QCOMPARE(scheduler_.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(4));
+}
+
+QTEST_MAIN(WindowPrintTest)
+#include "window_print_test.moc"
