@@ -2,9 +2,13 @@
 # A private CUPS scheduler for the print tests, with every file of it in one
 # folder, so that the tests never touch the machine's own printing system.
 #
-#   private_cups.sh start DIR     configure DIR, start cupsd in the foreground
+#   private_cups.sh start DIR [OWNER_PID]
+#                                 configure DIR, start cupsd in the foreground
 #                                 (in the background of this script), wait
-#                                 until it answers; its PID goes to DIR/cupsd.pid
+#                                 until it answers; its PID goes to
+#                                 DIR/cupsd.pid. With OWNER_PID, the scheduler
+#                                 is also stopped when that process ends
+#                                 without stopping it, as a test that crashes.
 #   private_cups.sh stop DIR      stop that cupsd by its PID and remove DIR
 #   private_cups.sh add-queue DIR NAME [default]
 #                                 a PDF queue writing to DIR/NAME.pdf
@@ -18,12 +22,12 @@ export PATH="$PATH:/usr/sbin:/sbin"
 ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 wait_seconds=${RAZU_CUPS_WAIT_SECONDS:-30}
 
-usage() { echo "usage: $0 start|stop DIR | add-queue DIR NAME [default]" >&2; exit 2; }
+usage() { echo "usage: $0 start DIR [OWNER_PID] | stop DIR | add-queue DIR NAME [default]" >&2; exit 2; }
 
 answers() { CUPS_SERVER="$1/cups.sock" lpstat -r 2>/dev/null | grep -q 'is running'; }
 
 start() {
-    local dir=$1
+    local dir=$1 owner=${2:-}
     mkdir -p "$dir"
     dir=$(cd "$dir" && pwd)
     mkdir -p "$dir"/{etc/ppd,etc/ssl,spool/tmp,tmp,state,cache,log}
@@ -76,7 +80,14 @@ CONF
 
     cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" \
         </dev/null >>"$dir/log/cupsd.out" 2>&1 &
-    echo $! >"$dir/cupsd.pid"
+    local pid=$!
+    echo $pid >"$dir/cupsd.pid"
+    if [ -n "$owner" ]; then
+        (
+            while kill -0 "$owner" 2>/dev/null && kill -0 "$pid" 2>/dev/null; do sleep 1; done
+            if kill -0 "$pid" 2>/dev/null; then stop "$dir"; fi
+        ) </dev/null >/dev/null 2>&1 &
+    fi
 
     local deadline=$((SECONDS + wait_seconds))
     until answers "$dir"; do
@@ -120,7 +131,7 @@ add_queue() {
 
 [ $# -ge 2 ] || usage
 case $1 in
-    start) start "$2" ;;
+    start) start "$2" "${3:-}" ;;
     stop) stop "$2" ;;
     add-queue) [ $# -ge 3 ] || usage; add_queue "$2" "$3" "${4:-}" ;;
     *) usage ;;

@@ -1,5 +1,6 @@
 #include "private_scheduler.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
@@ -41,7 +42,8 @@ bool PrivateScheduler::Start()
         return false;
     }
     QProcess script;
-    script.start(QStringLiteral("bash"), {Script(), QStringLiteral("start"), dir_.path()});
+    script.start(QStringLiteral("bash"), {Script(), QStringLiteral("start"), dir_.path(),
+                                          QString::number(QCoreApplication::applicationPid())});
     if (!script.waitForFinished(90'000) || script.exitStatus() != QProcess::NormalExit
         || script.exitCode() != 0) {
         error_ = QString::fromLocal8Bit(script.readAllStandardError());
