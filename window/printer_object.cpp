@@ -234,16 +234,39 @@ void Printer::EndDoc()
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), jobId, "", CUPS_FORMAT_PDF, 1)
         != HTTP_STATUS_CONTINUE)
         Refused(jobId);
+    bool handedOver = true;
     for (qsizetype at = 0; at < pdf.size(); at += kHandOverChunk) {
         const size_t length = static_cast<size_t>(std::min(kHandOverChunk, pdf.size() - at));
         if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length)
-            != HTTP_STATUS_CONTINUE)
-            break; // the scheduler's answer below says why
+            != HTTP_STATUS_CONTINUE) {
+            handedOver = false; // the scheduler's answer below says why
+            break;
+        }
         if (callback_)
             callback_();
     }
-    if (CupsFailed(cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData())))
+    // Only the scheduler's own answer says the document was accepted.
+    // cupsFinishDocument returns the last status libcups recorded, and when
+    // the connection breaks before the scheduler answers (it was stopped
+    // while the document was on its way) libcups records nothing: the
+    // status would still be the success of starting the document.
+    const QByteArray resource = "/printers/" + name;
+    ipp_t* response = cupsGetResponse(CUPS_HTTP_DEFAULT, resource.constData());
+    const int connectionError = errno;
+    const bool accepted =
+        handedOver && response != nullptr && !CupsFailed(ippGetStatusCode(response));
+    ippDelete(response);
+    if (accepted)
+        return;
+    if (CupsFailed(cupsLastError()))
         Refused(jobId);
+    // The connection broke: the scheduler is gone, as when it cannot be
+    // reached at the start of a job.
+    const std::string text = connectionError != 0
+                                 ? std::strerror(connectionError)
+                                 : ippErrorString(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
+    throw EOSError(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, text);
 }
 
 } // namespace razu
