@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds razu and starts it.
+# Sets the machine up, builds razu and starts its window.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 bash "$root/scripts/build.sh"
-exec "$root/build/app/razu-calc" 7100 3600 14200
+exec "$root/build/app/razu"

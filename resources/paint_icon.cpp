@@ -1,0 +1,149 @@
+// razu-paint-icon: draws the application icon, the antenna of the window's
+// diagram in small, at each size the desktop asks for.
+//
+//     razu-paint-icon FOLDER SIZE...    writes FOLDER/SIZE.png for each SIZE
+//
+// Every element is placed on whole pixels of the size being drawn, so that
+// masts and wires stay sharp at 16 pixels as well as at 256.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRect>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The diagram's colours.
+const QColor kSky(153, 255, 255);
+const QColor kGrass(0, 153, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kWire(255, 153, 51);
+const QColor kMastCore(209, 211, 211);
+const QColor kInsulator(255, 255, 255);
+const QColor kTerminal(255, 0, 0);
+
+class Grid
+{
+public:
+    explicit Grid(int size) : m_size(size) {}
+
+    // A position given on a 256-unit square, on this size's pixels.
+    int At(double units) const { return static_cast<int>(std::lround(units * m_size / 256.0)); }
+
+    // A span of at least one pixel.
+    int Span(double units) const { return std::max(1, At(units)); }
+
+    QRect Rect(double left, double top, double width, double height) const
+    {
+        return QRect(At(left), At(top), Span(width), Span(height));
+    }
+
+    int Size() const { return m_size; }
+
+private:
+    int m_size;
+};
+
+void PaintIcon(QImage& image)
+{
+    const Grid grid(image.width());
+    const bool small = grid.Size() < 32;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+
+    // The sky, as a rounded tile with a dark edge so that it reads on light
+    // and dark panels alike; the grass along its foot.
+    QPainterPath tile;
+    const QRectF tileRect(0.5, 0.5, grid.Size() - 1.0, grid.Size() - 1.0);
+    const double radius = small ? grid.Size() / 8.0 : grid.Size() / 8.0;
+    tile.addRoundedRect(tileRect, radius, radius);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipPath(tile);
+    painter.fillRect(image.rect(), kSky);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int grassTop = grid.At(208);
+    painter.fillRect(QRect(0, grassTop, grid.Size(), grid.Size() - grassTop), kGrass);
+
+    // Two masts standing in the grass.
+    const double mastWidth = small ? 24 : 14;
+    for (const double left : {44.0, 256.0 - 44.0 - mastWidth}) {
+        const QRect mast = grid.Rect(left, 40, mastWidth, grassTop * 256.0 / grid.Size() - 40 + 8);
+        painter.fillRect(mast, kBlack);
+        if (!small)
+            painter.fillRect(mast.adjusted(mast.width() / 3, 1, -mast.width() / 3, 0), kMastCore);
+    }
+
+    // The fed wire above, the reflector wire below, from mast to mast.
+    const double wireHeight = small ? 20 : 12;
+    const double wireLeft = 44 + mastWidth;
+    const double wireWidth = 256 - 2 * wireLeft;
+    painter.fillRect(grid.Rect(wireLeft, 72, wireWidth, wireHeight), kWire);
+    painter.fillRect(grid.Rect(wireLeft, 160, wireWidth, wireHeight), kWire);
+
+    // The centre insulator and its two feed terminals.
+    if (grid.Size() >= 24) {
+        const QRect insulator = grid.Rect(112, 64, 32, 28);
+        painter.fillRect(insulator, kBlack);
+        painter.fillRect(insulator.adjusted(std::max(1, insulator.width() / 6),
+                                            std::max(1, insulator.height() / 5),
+                                            -std::max(1, insulator.width() / 6),
+                                            -std::max(1, insulator.height() / 5)),
+                         kInsulator);
+        const double terminal = small ? 20 : 22;
+        for (const double left : {100.0, 156.0 - terminal + 12}) {
+            const QRect lead = grid.Rect(left + terminal / 2 - 3, 92, 6, 20);
+            if (!small)
+                painter.fillRect(lead, kBlack);
+            const QRect dot = grid.Rect(left, 108, terminal, terminal);
+            if (small) {
+                painter.fillRect(dot, kTerminal);
+            } else {
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.setPen(QPen(kBlack, std::max(1.0, grid.Size() / 96.0)));
+                painter.setBrush(kTerminal);
+                painter.drawEllipse(QRectF(dot).adjusted(0.5, 0.5, -0.5, -0.5));
+                painter.setRenderHint(QPainter::Antialiasing, false);
+            }
+        }
+    }
+
+    // The edge of the tile, drawn last over everything it clips.
+    painter.setClipping(false);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor(0, 102, 102), 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tile);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fputs("Usage: razu-paint-icon FOLDER SIZE...\n", stderr);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    for (int i = 2; i < argc; ++i) {
+        const int size = std::atoi(argv[i]);
+        if (size < 16 || size > 1024) {
+            std::fprintf(stderr, "razu-paint-icon: %s is not a size from 16 to 1024\n", argv[i]);
+            return 2;
+        }
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        PaintIcon(image);
+        const QString path = folder + QStringLiteral("/%1.png").arg(size);
+        if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
+            std::fprintf(stderr, "razu-paint-icon: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,157 @@
+// The pieces the window is built from: its adaptation to the screen and the
+// error display's texts.
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
+
+#include <stdexcept>
+
+#include "controls.h"
+#include "convert_integer.h"
+#include "error_display.h"
+#include "form_scaling.h"
+#include "printer_errors.h"
+#include "ui_razu.h"
+#include "window_fonts.h"
+
+class WindowPartsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(razu::ProvideTahoma()); }
+
+    void mulDiv_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("exact") << 11 << 192 << 96 << 22;
+        QTest::newRow("half goes up") << 11 << 144 << 96 << 17;
+        QTest::newRow("below half") << 11 << 120 << 96 << 14;
+        QTest::newRow("negative half goes down") << -11 << 144 << 96 << -17;
+        QTest::newRow("negative denominator") << 11 << 144 << -96 << -17;
+        QTest::newRow("product beyond 32 bits") << 2000000000 << 3 << 4 << 1500000000;
+    }
+    void mulDiv()
+    {
+        QFETCH(int, number);
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(int, expected);
+        QCOMPARE(razu::MulDiv(number, numerator, denominator), expected);
+    }
+
+    // The window as its description builds it, adapted to a screen. With
+    // Tahoma at 96 pixels per inch nothing moves; otherwise the components
+    // scale by the ratio of text heights, Qt's height of a line of Tahoma of
+    // 11 pixels (11) being the design one.
+    void scaleToScreen_data()
+    {
+        QTest::addColumn<int>("pixelsPerInch");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("windowFont");
+        QTest::addColumn<QRect>("button1");
+        QTest::addColumn<QRect>("editFr");
+        QTest::addColumn<int>("editFont");
+        QTest::addColumn<QPoint>("labelA");
+        QTest::addColumn<int>("labelFont");
+        QTest::addColumn<int>("unitFont");
+        QTest::addColumn<int>("button2Right");
+
+        QTest::newRow("96 dpi, Tahoma: as stored")
+            << 96 << "Tahoma" << 11 << QRect(312, 130, 49, 27) << QRect(312, 97, 75, 27) << 16
+            << QPoint(241, 160) << 13 << 19 << 416;
+        // Font 16.5 -> 17 pixels, text height 17: ratio 17/11. A 13-pixel
+        // font is 6.5 -> 7 points, 7 x 17/11 -> 11 points, 22 pixels.
+        QTest::newRow("144 dpi, Tahoma")
+            << 144 << "Tahoma" << 17 << QRect(482, 201, 76, 42) << QRect(482, 150, 116, 41) << 24
+            << QPoint(372, 247) << 22 << 30 << 643;
+        // Another font at 96: its text height 13 against 11 scales all,
+        // and the buttons reach past the diagram's right edge (491).
+        QTest::newRow("96 dpi, DejaVu Sans")
+            << 96 << "DejaVu Sans" << 11 << QRect(369, 154, 58, 32) << QRect(369, 115, 88, 31)
+            << 19 << QPoint(285, 189) << 16 << 23 << 492;
+    }
+    void scaleToScreen()
+    {
+        QFETCH(int, pixelsPerInch);
+        QFETCH(QString, family);
+        QFETCH(int, windowFont);
+        QFETCH(QRect, button1);
+        QFETCH(QRect, editFr);
+        QFETCH(int, editFont);
+        QFETCH(QPoint, labelA);
+        QFETCH(int, labelFont);
+        QFETCH(int, unitFont);
+        QFETCH(int, button2Right);
+
+        QWidget form;
+        Ui::TForm1 ui;
+        ui.setupUi(&form);
+        for (QWidget* widget : QList<QWidget*>{&form, ui.LabelLongueurA, ui.LabelLongueurH,
+                                               ui.LabelLongueursBE, ui.Label1, ui.LabelLongueurBE,
+                                               ui.EditFr}) {
+            QFont font = widget->font();
+            font.setFamilies({family});
+            widget->setFont(font);
+        }
+
+        razu::ScaleToScreen(form, pixelsPerInch);
+
+        QCOMPARE(QFontInfo(form.font()).family(), family);
+        QCOMPARE(form.font().pixelSize(), windowFont);
+        QCOMPARE(ui.Button1->geometry(), button1);
+        QCOMPARE(ui.Button1->font().pixelSize(), windowFont);
+        QCOMPARE(ui.Button2->geometry().right(), button2Right);
+        QCOMPARE(ui.EditFr->geometry(), editFr);
+        QCOMPARE(ui.EditFr->font().pixelSize(), editFont);
+        QVERIFY(ui.EditFr->font().bold());
+        QCOMPARE(ui.LabelLongueurA->pos(), labelA);
+        for (const razu::TLabel* label :
+             {ui.LabelLongueurA, ui.LabelLongueurH, ui.LabelLongueursBE, ui.LabelLongueurBE})
+            QCOMPARE(label->font().pixelSize(), labelFont);
+        QCOMPARE(ui.Label1->font().pixelSize(), unitFont);
+        // The picture keeps its pixel size whatever else moves.
+        QCOMPARE(ui.RAZU->geometry(), QRect(0, 0, 491, 233));
+    }
+
+    void applicationTitle_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/razu" << "razu";
+        QTest::newRow("capitals after the first") << "/opt/RAZU.EXE" << "Razu";
+        QTest::newRow("first letter kept") << "/opt/raZU" << "razu";
+        QTest::newRow("cut at the first full stop") << "/opt/Razu.v2.bin" << "Razu";
+        QTest::newRow("folders ignored") << "/A.B/Calc" << "Calc";
+    }
+    void applicationTitle()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(razu::ApplicationTitleFor(path), title);
+    }
+
+    void errorText()
+    {
+        const auto u = [](const char* text) { return QString::fromUtf8(text); };
+        // A conversion error's text holds what was typed, even a NUL.
+        try {
+            razu::ConvertInteger(std::string_view("7\0" "1", 3));
+            QFAIL("no conversion error");
+        } catch (const razu::EConvertError& error) {
+            QCOMPARE(razu::ErrorText(error),
+                     u("''7") + QChar(0) + u("1'' n'est pas une valeur entière valide."));
+        }
+        QCOMPARE(razu::ErrorText(razu::EPrinter("Impression en cours")),
+                 u("Impression en cours."));
+        QCOMPARE(razu::ErrorText(std::runtime_error("Fin.")), u("Fin."));
+        QCOMPARE(razu::ErrorText(std::runtime_error("")), QString());
+    }
+};
+
+QTEST_MAIN(WindowPartsTest)
+#include "window_parts_test.moc"

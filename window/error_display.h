@@ -1,0 +1,45 @@
+#pragma once
+
+// The one place where errors raised while the window handles a click are
+// shown to the user.
+
+#include <QString>
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+class QWidget;
+
+namespace razu {
+
+// The title the program is known by: its file's name without folder, cut
+// before the first ".", every letter after the first in lower case.
+QString ApplicationTitleFor(const QString& programFilePath);
+QString ApplicationTitle();
+
+// The message of an error as the user reads it: the whole text of a
+// conversion error, what() of any other, with the full-stop rule applied.
+QString ErrorText(const std::exception& error);
+
+// Shows an error in a message box: the error's text, the application title
+// as caption, an error icon and one OK button. The box belongs to the active
+// window, or to fallbackOwner when none is active, and blocks the program's
+// windows until it is closed.
+void ShowError(const std::exception& error, QWidget* fallbackOwner);
+
+// Runs a click handler and shows whatever it raises. Qt's event dispatch is
+// not exception-safe, so nothing may leave this function.
+template <class Handler>
+void RunHandler(QWidget* owner, Handler&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowError(error, owner);
+    } catch (...) {
+        ShowError(std::runtime_error("Exception inconnue"), owner);
+    }
+}
+
+} // namespace razu

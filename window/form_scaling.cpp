@@ -1,0 +1,100 @@
+#include "form_scaling.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QRect>
+#include <QVariant>
+#include <QWidget>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "controls.h"
+
+namespace razu {
+
+int MulDiv(int number, int numerator, int denominator)
+{
+    const std::int64_t product = std::int64_t{number} * numerator;
+    const std::int64_t magnitude = (2 * std::llabs(product) + std::llabs(denominator))
+                                   / (2 * std::llabs(std::int64_t{denominator}));
+    const bool negative = (product < 0) != (denominator < 0);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+namespace {
+
+constexpr int kPointsPerInch = 72;
+
+int FontHeightOf(const QWidget& widget)
+{
+    return widget.property("fontHeight").toInt();
+}
+
+bool HasOwnFont(const QWidget& widget)
+{
+    return widget.property("fontHeight").isValid();
+}
+
+// The stored heights are pixel heights of the character, without internal
+// leading: Qt's pixel size.
+void SetFontHeight(QWidget& widget, int pixels)
+{
+    QFont font = widget.font();
+    font.setPixelSize(pixels);
+    widget.setFont(font);
+}
+
+QRect Scaled(const QRect& bounds, int numerator, int denominator)
+{
+    const int left = MulDiv(bounds.left(), numerator, denominator);
+    const int top = MulDiv(bounds.top(), numerator, denominator);
+    const int right = MulDiv(bounds.left() + bounds.width(), numerator, denominator);
+    const int bottom = MulDiv(bounds.top() + bounds.height(), numerator, denominator);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
+void ScaleToScreen(QWidget& form, int screenPixelsPerInch)
+{
+    const int designPixelsPerInch = form.property("pixelsPerInch").toInt();
+    const int designTextHeight = form.property("textHeight").toInt();
+
+    const QList<QWidget*> children = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (HasOwnFont(*child))
+            SetFontHeight(*child, FontHeightOf(*child));
+    }
+
+    int windowFontHeight = FontHeightOf(form);
+    if (screenPixelsPerInch != designPixelsPerInch)
+        windowFontHeight = MulDiv(windowFontHeight, screenPixelsPerInch, designPixelsPerInch);
+    SetFontHeight(form, windowFontHeight);
+
+    const int textHeight = QFontMetrics(form.font()).height();
+    if (textHeight == designTextHeight)
+        return;
+
+    for (QWidget* child : children) {
+        const QFont fontBefore = child->font();
+        const int heightBefore = child->height();
+        child->setGeometry(Scaled(child->geometry(), textHeight, designTextHeight));
+        if (HasOwnFont(*child)) {
+            const int points = MulDiv(FontHeightOf(*child), kPointsPerInch, screenPixelsPerInch);
+            const int scaledPoints = MulDiv(points, textHeight, designTextHeight);
+            SetFontHeight(*child, MulDiv(scaledPoints, screenPixelsPerInch, kPointsPerInch));
+        }
+        if (auto* picture = qobject_cast<TImage*>(child)) {
+            if (!picture->image().isNull())
+                picture->resize(picture->image().size());
+        } else if (qobject_cast<QLineEdit*>(child)) {
+            child->resize(child->width(),
+                          MulDiv(heightBefore, QFontMetrics(child->font()).height(),
+                                 QFontMetrics(fontBefore).height()));
+        }
+    }
+}
+
+} // namespace razu
