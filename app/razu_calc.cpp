@@ -1,10 +1,21 @@
 // razu-calc: the window's calculation for scripts and for several bands at
 // once. Each frequency text gives one line of four lengths.
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include "calcul_longueurs.h"
 #include "error_message.h"
@@ -62,11 +73,8 @@ void HandleStandardInput(Calculator& calculator)
     }
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int Run(const std::vector<std::string>& arguments)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments.front() == "--help") {
         std::cout << kUsage;
         return 0;
@@ -75,7 +83,7 @@ int main(int argc, char* argv[])
     Calculator calculator(razu::RegionalDecimalSeparator());
     if (arguments.empty())
         HandleStandardInput(calculator);
-    for (const std::string_view text : arguments)
+    for (const std::string& text : arguments)
         calculator.Handle(text);
 
     std::cout.flush();
@@ -83,3 +91,47 @@ int main(int argc, char* argv[])
         return 2;
     return calculator.AllConverted() ? 0 : 1;
 }
+
+#if defined(_WIN32)
+
+std::string Utf8(const wchar_t* text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return {};
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    utf8.pop_back(); // the terminating null
+    return utf8;
+}
+
+#endif
+
+} // namespace
+
+#if defined(_WIN32)
+
+// The wide entry point: the narrow arguments would be in the ANSI code page,
+// which cannot hold every text a user may type.
+int wmain(int argc, wchar_t* argv[])
+{
+    // The same bytes as on every other system: text mode would end each line
+    // in "\r\n" and take a Ctrl-Z byte on standard input for its end.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(Utf8(argv[i]));
+    return Run(arguments);
+}
+
+#else
+
+int main(int argc, char* argv[])
+{
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+}
+
+#endif

@@ -25,8 +25,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # beside them, or to find on Wine's path.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# Wine's own diagnostics would mix with the programs' standard error, and a
-# new prefix would otherwise offer to install Mono and Gecko.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wine)
+# Wine's notes and warnings would mix with the programs' standard error (its
+# errors still show), and a new prefix would offer to install Mono and Gecko.
+# Start Wine's services before running the tests through CTest, as
+# scripts/cross-test.sh does: a service started by a test keeps the test's
+# output open and CTest waits for ever.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all,err+all WINEDLLOVERRIDES=mscoree,mshtml= wine)
 
 include(${CMAKE_CURRENT_LIST_DIR}/host-boost-headers.cmake)

@@ -1,0 +1,287 @@
+#!/usr/bin/env bash
+# Proves that the calculation gives the same digits on 64-bit ARM Linux and
+# on Windows as here: builds the calculation, its tests and razu-calc for
+# each (cmake/toolchains/), runs the tests under qemu-user and Wine, then
+# feeds razu-calc there and here the same frequency texts, on standard input
+# and as arguments, and compares standard output, standard error and exit
+# status byte for byte. Any difference fails.
+#
+#   bash scripts/cross-test.sh [aarch64] [windows]     (both when none named)
+#
+# Builds in build-cross/ (or $RAZU_CROSS_DIR).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+work=${RAZU_CROSS_DIR:-$root/build-cross}
+started=$SECONDS
+trap 'echo "cross-test: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
+
+targets=("$@")
+[ "${#targets[@]}" -gt 0 ] || targets=(aarch64 windows)
+for target in "${targets[@]}"; do
+    case $target in
+        aarch64 | windows) ;;
+        *) echo "cross-test: unknown target '$target' (aarch64, windows)" >&2; exit 2 ;;
+    esac
+done
+
+bash "$root/scripts/setup.sh"
+
+# ---------------------------------------------------------------- building
+
+configure_and_build() { # folder, cmake arguments...
+    local folder=$1
+    shift
+    cmake -S "$root" -B "$work/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DRAZU_GUI=OFF -DRAZU_BENCH=OFF "$@" >"$work/$folder.configure.log" ||
+        { cat "$work/$folder.configure.log"; return 1; }
+    cmake --build "$work/$folder" -j2
+}
+
+toolchain_file() {
+    case $1 in
+        aarch64) echo "$root/cmake/toolchains/aarch64-linux-gnu.cmake" ;;
+        windows) echo "$root/cmake/toolchains/x86_64-w64-mingw32.cmake" ;;
+    esac
+}
+
+mkdir -p "$work"
+echo "== native razu-calc"
+configure_and_build native -DBUILD_TESTING=OFF
+for target in "${targets[@]}"; do
+    echo "== $target: calculation, tests, razu-calc"
+    configure_and_build "$target" -DCMAKE_TOOLCHAIN_FILE="$(toolchain_file "$target")"
+done
+
+# ---------------------------------------------------------------- running
+
+# Wine in a prefix of its own, kept between runs, with a server that stays up
+# while the many short runs below start and end. Its background services are
+# started here, with nothing but a log to inherit: started by a test, they
+# would hold the test's output pipe open and CTest would wait for ever.
+export WINEPREFIX=$work/wineprefix WINEDEBUG=-all,err+all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_started=0
+stop_wine() {
+    if [ "$wine_started" = 1 ]; then wineserver -k 2>/dev/null || true; fi
+}
+trap stop_wine EXIT
+if [[ " ${targets[*]} " == *" windows "* ]]; then
+    echo "== windows: starting Wine"
+    mkdir -p "$WINEPREFIX"
+    wineserver -p || true # one left running is taken over, and stopped at the end
+    wine_started=1
+    init=()
+    [ -f "$WINEPREFIX/system.reg" ] || init=(--init)
+    wine wineboot "${init[@]}" </dev/null >"$work/wineboot.log" 2>&1 ||
+        { cat "$work/wineboot.log"; exit 1; }
+fi
+
+# The command that runs razu-calc on a target, as an array.
+razu_calc_command() {
+    case $1 in
+        native) echo "$work/native/app/razu-calc" ;;
+        aarch64) printf '%s\n' qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/aarch64/app/razu-calc" ;;
+        windows) printf '%s\n' wine "$work/windows/app/razu-calc.exe" ;;
+    esac
+}
+
+for target in "${targets[@]}"; do
+    echo "== $target: tests"
+    ctest --test-dir "$work/$target" --output-on-failure -j2
+done
+
+# ---------------------------------------------------------------- texts
+
+texts=$work/compare/texts
+rm -rf "$work/compare"
+mkdir -p "$texts"
+
+# Every frequency from -100000 to 100000 kHz.
+seq -100000 100000 >"$texts/range.txt"
+
+# Random 32-bit frequencies from a fixed seed: two steps of a 32-bit linear
+# congruential generator give the high and low halves. Every fifth value is
+# also written in one of the hexadecimal forms.
+{
+    state=20261215
+    next() { state=$(((state * 1103515245 + 12345) & 0xFFFFFFFF)); }
+    for ((i = 0; i < 5000; ++i)); do
+        next
+        high=$((state >> 16))
+        next
+        value=$(((high << 16) | (state >> 16)))
+        echo $((value >= 0x80000000 ? value - 0x100000000 : value))
+        case $((i % 20)) in
+            0) printf '$%X\n' "$value" ;;
+            5) printf '0x%08x\n' "$value" ;;
+            10) printf -- '-x%X\n' "$value" ;;
+            15) printf ' +X%x\n' "$value" ;;
+        esac
+    done
+} >"$texts/random.txt"
+
+# Boundaries of the conversion: powers of two and ten, either side, with
+# each sign.
+{
+    for ((k = 0; k <= 32; ++k)); do
+        p=$((1 << k))
+        printf '%s\n' "$p" "$((p - 1))" "$((p + 1))" "-$p" "-$((p - 1))" "-$((p + 1))"
+        printf '$%X\n' "$p" "$((p - 1))"
+    done
+    for ((k = 0; k <= 11; ++k)); do
+        p=1$(printf '%0*d' "$k" 0)
+        printf '%s\n' "$p" "-$p" "${p}0" "0$p"
+    done
+} >"$texts/boundaries.txt"
+
+# The hexadecimal and error forms, and texts a shell or a command line
+# could mistake for something else.
+long_digits=$(printf '7%.0s' {1..300})
+printf '%s\n' \
+    '' 0 -0 000 '$0' 0x0 '  +0' ' 7100' '   +7100' 007100 \
+    7100 3600 8000 10000 1 -1 -7100 14400 22800 912 1500000 96 -2850000 \
+    2147483647 -2147483648 000000000000002147483647 \
+    '$1BBC' 0x1bbc 0X1BBC x1BBC X1bBc '-$1BBC' ' +0x1BBC' \
+    '$FFFFFFFF' '-$FFFFFFFF' '$7FFFFFFF' '$80000000' '-$80000000' '$00000000000FFFFFFFF' \
+    '7100 ' '   ' 7100.5 7,1 71OO '- 7100' - + '$' x X 0x '-$' +-1 --1 \
+    $'\t7100' $'7100\t' 1e3 abc 2147483648 -2147483649 21474836470 99999999999 \
+    '$100000000' '$123456789' 0x1G '$ 1' '0 x1' '$-1' '<b>7100</b>' '7100 kHz' \
+    '٧١٠٠' é7100 7100é 'entière' '"7100"' '"' 'a"b' 'back\slash' '\"' 'a\\"b' "it's" \
+    '*' '*.txt' '%PATH%' '$(echo 1)' '`1`' '7100;3600' '7100&3600' '7100|3600' '^7100' \
+    '7100 3600' '"7100 3600"' $'71\r00' "$long_digits" "0x$long_digits" \
+    >"$texts/forms.txt"
+
+# Bytes a command line cannot carry, so standard input only: a NUL byte,
+# bytes that are not UTF-8, a Ctrl-Z (the end of text-mode input on
+# Windows), CRLF line ends and a last line without one.
+printf '71\00000\n\377\376\n7100\032\n\032\n3600\r\n\r\n7100\r\r\n\r7100\n8000' >"$texts/bytes.txt"
+
+cat "$texts/range.txt" "$texts/random.txt" "$texts/boundaries.txt" "$texts/forms.txt" \
+    >"$texts/all.txt"
+
+# ---------------------------------------------------------------- comparing
+
+# run_stdin TARGET OUTDIR INPUT [env...]: one run reading INPUT.
+run_stdin() {
+    local target=$1 out=$2 input=$3
+    shift 3
+    local -a command
+    mapfile -t command < <(razu_calc_command "$target")
+    mkdir -p "$out"
+    local status=0
+    env "$@" "${command[@]}" <"$input" >"$out/stdout" 2>"$out/stderr" || status=$?
+    echo "$status" >"$out/status"
+}
+
+# run_arguments TARGET OUTDIR INPUT [env...]: the lines of INPUT as
+# arguments, as many to a run as a Windows command line holds with room to
+# spare (32767 characters); the outputs of the runs are joined and each
+# run's exit status kept.
+run_arguments() {
+    local target=$1 out=$2 input=$3
+    shift 3
+    local -a command lines chunk=()
+    mapfile -t command < <(razu_calc_command "$target")
+    mapfile -t lines <"$input"
+    mkdir -p "$out"
+    : >"$out/stdout"
+    : >"$out/stderr"
+    : >"$out/status"
+    run_chunk() {
+        local status=0
+        env "$@" "${command[@]}" "${chunk[@]}" >>"$out/stdout" 2>>"$out/stderr" </dev/null ||
+            status=$?
+        echo "$status" >>"$out/status"
+    }
+    local line size=0
+    for line in "${lines[@]}"; do
+        if ((${#chunk[@]} > 0 && (size + ${#line} + 3 > 24000 || ${#chunk[@]} == 2000))); then
+            run_chunk "$@"
+            chunk=()
+            size=0
+        fi
+        chunk+=("$line")
+        size=$((size + ${#line} + 3))
+    done
+    if ((${#chunk[@]} > 0)); then run_chunk "$@"; fi
+}
+
+# regional_setting TARGET SETTING: makes SETTING the user's decimal
+# separator for the runs that follow, the way the target's users set it, and
+# prints the environment those runs need. The locale is a UTF-8 one so that
+# Wine passes the arguments on as they are.
+#   point: the full stop; comma: the decimal comma of French; wide: U+066B,
+#   two bytes in UTF-8, which falls back to the full stop.
+regional_setting() {
+    local target=$1 setting=$2
+    if [ "$target" = windows ]; then
+        local key='HKCU\Control Panel\International'
+        # A user's own choice overrides the locale's; none is left behind.
+        wine reg delete "$key" /v sDecimal /f >/dev/null 2>&1 || true
+        case $setting in
+            point) echo LC_ALL=C.UTF-8 ;;
+            comma) echo LC_ALL=fr_FR.UTF-8 ;;
+            wide)
+                LC_ALL=C.UTF-8 wine reg add "$key" /v sDecimal /d $'\xd9\xab' /f >/dev/null
+                echo LC_ALL=C.UTF-8
+                ;;
+        esac
+    else
+        case $setting in
+            point) echo LC_ALL=C.UTF-8 ;;
+            comma) echo LC_ALL=fr_FR.UTF-8 ;;
+            wide) echo LC_ALL=ps_AF.UTF-8 ;;
+        esac
+    fi
+}
+
+runs=(
+    "stdin|run_stdin|all.txt|point"
+    "arguments|run_arguments|all.txt|point"
+    "bytes|run_stdin|bytes.txt|point"
+    "comma-stdin|run_stdin|random.txt|comma"
+    "comma-arguments|run_arguments|forms.txt|comma"
+    "wide-separator|run_stdin|forms.txt|wide"
+)
+
+compare_dir=$work/compare
+failed=0
+passed=0
+summary=()
+for target in native "${targets[@]}"; do
+    target_started=$SECONDS
+    texts_run=0
+    differing=0
+    for run in "${runs[@]}"; do
+        IFS='|' read -r name how input setting <<<"$run"
+        environment=$(regional_setting "$target" "$setting")
+        "$how" "$target" "$compare_dir/$target/$name" "$texts/$input" $environment
+        [ "$target" = native ] && continue
+        texts_run=$((texts_run + $(wc -l <"$texts/$input")))
+        same=1
+        for stream in stdout stderr status; do
+            expected=$compare_dir/native/$name/$stream
+            actual=$compare_dir/$target/$name/$stream
+            if ! cmp -s "$expected" "$actual"; then
+                same=0
+                # Lines missing or changed on the target, or extra there.
+                missing=$(diff "$expected" "$actual" | grep -c '^<' || true)
+                extra=$(diff "$expected" "$actual" | grep -c '^>' || true)
+                lines=$((missing > extra ? missing : extra))
+                differing=$((differing + lines))
+                echo "cross-test: $target, $name: $stream differs from the native one ($lines lines):" >&2
+                diff "$expected" "$actual" | head -20 >&2 || true
+            fi
+        done
+        if [ "$same" = 1 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+    done
+    if [ "$target" = windows ]; then regional_setting windows point >/dev/null; fi
+    if [ "$target" != native ]; then
+        summary+=("$target: $texts_run texts in ${#runs[@]} runs, $differing differing lines, $((SECONDS - target_started)) s")
+    fi
+done
+
+echo "== same digits on every target"
+printf '%s\n' "${summary[@]}"
+echo "(outputs in $compare_dir; whole run $((SECONDS - started)) s)"
+echo "cross-test: $passed passed, $failed failed"
+[ "$failed" = 0 ]
