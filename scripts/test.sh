@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds razu and runs every test: the whole suite
 # headless, then the calculation again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then on 64-bit ARM (qemu) and Windows (Wine)
+# with razu-calc's output compared to the native one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -12,3 +13,5 @@ cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DRAZU_GUI=OFF -DRAZU_BENCH=OFF -DRAZU_SANITIZE=ON >/dev/null
 cmake --build "$root/build-sanitize"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j2
+
+bash "$root/scripts/cross-test.sh"
