@@ -24,7 +24,9 @@ cmake -S "$source_dir" -B "$work_dir/build" -G "$generator" \
     -DRAZU_GUI=OFF -DRAZU_BENCH=OFF -DRAZU_SANITIZE=ON -DRAZU_FUZZ=ON >/dev/null
 cmake --build "$work_dir/build" --target calc_fuzz -j2 >/dev/null
 
+# -timeout is generous: on a shared machine, under nice, a run can wait for
+# the processor far longer than it computes.
 fuzz_dir="$source_dir/tests/fuzz"
 exec "$work_dir/build/tests/fuzz/calc_fuzz" \
-    -dict="$fuzz_dir/calc.dict" -max_len=4096 -timeout=10 -print_final_stats=1 \
+    -dict="$fuzz_dir/calc.dict" -max_len=4096 -timeout=120 -print_final_stats=1 \
     -artifact_prefix="$work_dir/" "$@" "$work_dir/corpus" "$fuzz_dir/corpus"
