@@ -62,7 +62,7 @@ void PaintIcon(QImage& image)
     // and dark panels alike; the grass along its foot.
     QPainterPath tile;
     const QRectF tileRect(0.5, 0.5, grid.Size() - 1.0, grid.Size() - 1.0);
-    const double radius = small ? grid.Size() / 8.0 : grid.Size() / 8.0;
+    const double radius = grid.Size() / 8.0;
     tile.addRoundedRect(tileRect, radius, radius);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipPath(tile);
@@ -76,8 +76,11 @@ void PaintIcon(QImage& image)
     for (const double left : {44.0, 256.0 - 44.0 - mastWidth}) {
         const QRect mast = grid.Rect(left, 40, mastWidth, grassTop * 256.0 / grid.Size() - 40 + 8);
         painter.fillRect(mast, kBlack);
-        if (!small)
-            painter.fillRect(mast.adjusted(mast.width() / 3, 1, -mast.width() / 3, 0), kMastCore);
+        // The diagram's light core, where the mast is wide enough for it.
+        if (mast.width() >= 6) {
+            const int edge = mast.width() * 3 / 8;
+            painter.fillRect(mast.adjusted(edge, 1, -edge, 0), kMastCore);
+        }
     }
 
     // The fed wire above, the reflector wire below, from mast to mast.
@@ -89,7 +92,7 @@ void PaintIcon(QImage& image)
 
     // The centre insulator and its two feed terminals.
     if (grid.Size() >= 24) {
-        const QRect insulator = grid.Rect(112, 64, 32, 28);
+        const QRect insulator = grid.Rect(114, 66, 28, 24);
         painter.fillRect(insulator, kBlack);
         painter.fillRect(insulator.adjusted(std::max(1, insulator.width() / 6),
                                             std::max(1, insulator.height() / 5),
