@@ -29,12 +29,13 @@ bash "$root/scripts/setup.sh"
 # ---------------------------------------------------------------- building
 
 configure_and_build() { # folder, cmake arguments...
-    local folder=$1
+    local folder=$1 folder_started=$SECONDS
     shift
     cmake -S "$root" -B "$work/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DRAZU_GUI=OFF -DRAZU_BENCH=OFF "$@" >"$work/$folder.configure.log" ||
         { cat "$work/$folder.configure.log"; return 1; }
     cmake --build "$work/$folder" -j2
+    echo "($folder configured and built in $((SECONDS - folder_started)) s)"
 }
 
 toolchain_file() {
@@ -71,8 +72,10 @@ if [[ " ${targets[*]} " == *" windows "* ]]; then
     wine_started=1
     init=()
     [ -f "$WINEPREFIX/system.reg" ] || init=(--init)
+    wine_booted=$SECONDS
     wine wineboot "${init[@]}" </dev/null >"$work/wineboot.log" 2>&1 ||
         { cat "$work/wineboot.log"; exit 1; }
+    echo "(Wine ready in $((SECONDS - wine_booted)) s)"
 fi
 
 # The command that runs razu-calc on a target, as an array.
