@@ -26,7 +26,8 @@ namespace {
 struct Run
 {
     double milliseconds = 0;
-    double megabytes = 0; // peak resident set
+    double processorMilliseconds = 0; // user and system
+    double megabytes = 0;             // peak resident set
 };
 
 bool Measure(const char* program, Run& run)
@@ -48,6 +49,8 @@ bool Measure(const char* program, Run& run)
         return false;
     }
     run.milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    run.processorMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     run.megabytes = static_cast<double>(usage.ru_maxrss) / 1024.0; // kB on Linux
     return true;
 }
@@ -77,6 +80,7 @@ int main(int argc, char** argv)
             return 1;
 
     std::vector<double> floorTimes, floorMemory, programTimes, programMemory;
+    std::vector<double> floorProcessor, programProcessor;
     for (int i = 0; i < runs; ++i) {
         // Alternate which goes first, so that neither always follows the
         // other's effect on the caches.
@@ -85,18 +89,21 @@ int main(int argc, char** argv)
                 return 1;
             (isFloor ? floorTimes : programTimes).push_back(run.milliseconds);
             (isFloor ? floorMemory : programMemory).push_back(run.megabytes);
+            (isFloor ? floorProcessor : programProcessor).push_back(run.processorMilliseconds);
         }
     }
-    // The median, and the fastest run, which other work on a shared
-    // machine disturbs least.
+    // Wall time: the median, and the fastest run, which other work on a
+    // shared machine disturbs least. Processor time (user and system) is
+    // what the process itself spent, whatever else the machine did.
     const double ft = Median(floorTimes), fm = Median(floorMemory);
     const double pt = Median(programTimes), pm = Median(programMemory);
+    const double fp = Median(floorProcessor), pp = Median(programProcessor);
     const double ftMin = *std::min_element(floorTimes.begin(), floorTimes.end());
     const double ptMin = *std::min_element(programTimes.begin(), programTimes.end());
-    std::printf("            median     fastest   peak memory (median)\n");
-    std::printf("  floor    %7.1f ms %7.1f ms %7.1f MB\n", ft, ftMin, fm);
-    std::printf("  program  %7.1f ms %7.1f ms %7.1f MB\n", pt, ptMin, pm);
-    std::printf("  ratio    %7.2fx   %7.2fx   %7.2fx   (%d runs each)\n", pt / ft, ptMin / ftMin,
-                pm / fm, runs);
+    std::printf("           wall median  wall fastest  processor  peak memory\n");
+    std::printf("  floor    %8.1f ms  %8.1f ms  %7.1f ms  %7.1f MB\n", ft, ftMin, fp, fm);
+    std::printf("  program  %8.1f ms  %8.1f ms  %7.1f ms  %7.1f MB\n", pt, ptMin, pp, pm);
+    std::printf("  ratio    %8.2fx    %8.2fx    %7.2fx    %7.2fx   (medians of %d runs each)\n",
+                pt / ft, ptMin / ftMin, pp / fp, pm / fm, runs);
     return 0;
 }

@@ -2,7 +2,7 @@
 # Builds razu and runs its benchmarks, printing each figure as a ratio to the
 # floor measured beside it in the same run. Never part of the tests.
 #
-#   bash scripts/bench.sh [all|startup|print|calc]...
+#   bash scripts/bench.sh [all|startup|print|hostile|calc]...
 #
 # RAZU_BENCH_BUILD=DIR measures an already built tree instead of building
 # build/; RAZU_BENCH_RUNS sets the runs of the start-up and print
@@ -75,6 +75,11 @@ print_bench() {
     cups_dir=
 }
 
+hostile() {
+    echo "== Calcul with a megabyte of hostile text in the field: click to error box"
+    QT_QPA_PLATFORM=offscreen "$build/bench/razu-hostile-bench" || true
+}
+
 calc() {
     echo "== The calculation, per call (median processor time of 5 runs)"
     local csv
@@ -101,10 +106,11 @@ calc() {
 
 for part in "${parts[@]}"; do
     case "$part" in
-        all) startup; print_bench; calc ;;
+        all) startup; print_bench; hostile; calc ;;
         startup) startup ;;
         print) print_bench ;;
+        hostile) hostile ;;
         calc) calc ;;
-        *) echo "usage: bench.sh [all|startup|print|calc]..." >&2; exit 2 ;;
+        *) echo "usage: bench.sh [all|startup|print|hostile|calc]..." >&2; exit 2 ;;
     esac
 done
