@@ -22,6 +22,18 @@ QString ApplicationTitle();
 // conversion error, what() of any other, with the full-stop rule applied.
 QString ErrorText(const std::exception& error);
 
+// The longest error text a message box shows whole. A box lays its whole
+// text out before it appears, which for a megabyte pasted into the field
+// takes many seconds, and no screen shows more than a few thousand
+// characters anyway.
+inline constexpr qsizetype kLongestShownError = 2001;
+
+// The error text as the box shows it: whole up to kLongestShownError
+// characters; beyond, its first and last thousand characters (so the start
+// of what was typed, and the end of the message with its closing quotes)
+// around an ellipsis "…", cut between whole characters with their accents.
+QString ShownErrorText(const QString& text);
+
 // Shows an error in a message box: the error's text, the application title
 // as caption, an error icon and one OK button. The box belongs to the active
 // window, or to fallbackOwner when none is active, and blocks the program's
