@@ -1,6 +1,6 @@
-// razu-hostile-bench: how long the window takes to answer "Calcul" with
-// hostile texts in the field: from the click to the error box on screen.
-// Goal: under a second each.
+// razu-hostile-bench: how long the window takes with a megabyte of hostile
+// text: for the field to take it and show it, then from the click on
+// "Calcul" to the error box on screen. Goal: under a second each.
 //
 //   razu-hostile-bench
 
@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -18,23 +20,51 @@
 
 namespace {
 
+// The processor time of this thread, which other work on a shared machine
+// does not inflate.
+double ProcessorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Times
+{
+    double wall = -1;
+    double processor = -1;
+};
+
+// Milliseconds for the field to take the text and show it again.
+Times FieldMilliseconds(razu::TForm1& form, const QString& text)
+{
+    QElapsedTimer timer;
+    const double processor = ProcessorMilliseconds();
+    timer.start();
+    form.EditFr->setText(text);
+    form.EditFr->repaint();
+    return {static_cast<double>(timer.nsecsElapsed()) / 1e6, ProcessorMilliseconds() - processor};
+}
+
 // Milliseconds from the click to the box's first event-loop turn, when it
 // is shown; the box is then closed.
-double AnswerMilliseconds(razu::TForm1& form, const QString& text)
+Times AnswerMilliseconds(razu::TForm1& form)
 {
-    form.EditFr->setText(text);
     QElapsedTimer timer;
-    double shown = -1;
+    double processor = 0;
+    Times shown;
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || shown >= 0)
+        if (box == nullptr || shown.wall >= 0)
             return;
-        shown = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        shown = {static_cast<double>(timer.nsecsElapsed()) / 1e6,
+                 ProcessorMilliseconds() - processor};
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();
+    processor = ProcessorMilliseconds();
     timer.start();
     form.Button1->click();
     poll.stop();
@@ -68,11 +98,16 @@ int main(int argc, char** argv)
         {"a megabyte of line feeds", Repeated("7\n", 1 << 20)},
     };
     int slow = 0;
+    std::printf("  %-33s %-25s %-25s\n", "", "field takes it", "click to box");
+    std::printf("  %-33s %12s %12s %12s %12s\n", "", "wall", "processor", "wall", "processor");
     for (const auto& [name, text] : texts) {
-        const double ms = AnswerMilliseconds(form, text);
-        if (ms < 0 || ms >= 1000)
+        const Times field = FieldMilliseconds(form, text);
+        const Times answer = AnswerMilliseconds(form);
+        const double worst = std::max(field.wall, answer.wall);
+        if (answer.wall < 0 || worst >= 1000)
             ++slow;
-        std::printf("  %-34s %8.1f ms  %.2fx the goal of 1 s\n", name, ms, ms / 1000);
+        std::printf("  %-33s %9.1f ms %9.1f ms %9.1f ms %9.1f ms  %.2fx the goal of 1 s\n", name,
+                    field.wall, field.processor, answer.wall, answer.processor, worst / 1000);
     }
     return slow == 0 ? 0 : 1;
 }

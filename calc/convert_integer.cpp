@@ -33,7 +33,7 @@ std::int32_t Signed(std::uint32_t magnitude, bool negative)
 } // namespace
 
 EConvertError::EConvertError(std::string_view text)
-    : m_message(ConvertErrorMessage(text))
+    : m_text(text), m_message(ConvertErrorMessage(text))
 {
 }
 

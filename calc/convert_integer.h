@@ -17,8 +17,11 @@ public:
     // The whole message; what() ends at a NUL the text may hold.
     const std::string& Message() const noexcept { return m_message; }
     const char* what() const noexcept override { return m_message.c_str(); }
+    // The text the message quotes, as it was given.
+    const std::string& Text() const noexcept { return m_text; }
 
 private:
+    std::string m_text;
     std::string m_message;
 };
 

@@ -74,12 +74,55 @@ QString ShownErrorText(const QString& text)
     return text.left(headEnd) + QChar(0x2026) + text.mid(tailStart);
 }
 
+bool SetsDirection(QStringView text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+QString ErrorBoxText(const std::exception& error)
+{
+    QString text = ErrorText(error);
+    // The typed text, quoted in a French message, is set apart as a
+    // directional isolate when it could reorder what stands around it: a
+    // right-to-left word would otherwise turn the whole message round, and
+    // a direction override would run on into it. The isolate shows it as the
+    // field does; the left-to-right mark in front keeps the message's own
+    // direction, which Qt would otherwise take from inside the isolate.
+    if (const auto* conversion = dynamic_cast<const EConvertError*>(&error)) {
+        const QString typed = QString::fromStdString(conversion->Text());
+        const QString quote = QStringLiteral("''");
+        if (SetsDirection(typed) && text.startsWith(quote + typed))
+            text = QChar(0x200e) + quote + QChar(0x2068) + typed + QChar(0x2069)
+                   + text.mid(quote.size() + typed.size());
+    }
+    return ShownErrorText(text);
+}
+
 void ShowError(const std::exception& error, QWidget* fallbackOwner)
 {
     QWidget* owner = QApplication::activeWindow();
     if (owner == nullptr)
         owner = fallbackOwner;
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ShownErrorText(ErrorText(error)),
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(error),
                     QMessageBox::Ok, owner);
     // What the user typed is quoted in the message: shown as typed, never
     // read as markup.

@@ -4,6 +4,7 @@
 // shown to the user.
 
 #include <QString>
+#include <QStringView>
 
 #include <exception>
 #include <stdexcept>
@@ -33,6 +34,17 @@ inline constexpr qsizetype kLongestShownError = 2001;
 // of what was typed, and the end of the message with its closing quotes)
 // around an ellipsis "…", cut between whole characters with their accents.
 QString ShownErrorText(const QString& text);
+
+// Whether a text holds characters that can change the order of the text
+// around it: right-to-left letters, Arabic digits, direction controls.
+bool SetsDirection(QStringView text);
+
+// What the error box shows: the error's text, with a typed text that
+// SetsDirection() set apart between U+2068 and U+2069 (first-strong isolate,
+// pop isolate) and the whole led by U+200E (left-to-right mark), so that the
+// typed text reads as in the field inside a message that still reads left
+// to right; then ShownErrorText().
+QString ErrorBoxText(const std::exception& error);
 
 // Shows an error in a message box: the error's text, the application title
 // as caption, an error icon and one OK button. The box belongs to the active

@@ -52,6 +52,7 @@ TEST_P(ConvertIntegerRejects, WithMessageQuotingTheText)
     } catch (const razu::EConvertError& error) {
         EXPECT_EQ(error.Message(),
                   "''" + text + "'' n'est pas une valeur entière valide");
+        EXPECT_EQ(error.Text(), text);
     }
 }
 

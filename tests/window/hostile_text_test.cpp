@@ -26,6 +26,13 @@ QStringList ResultTexts(const TForm1& form)
             form.LabelLongueursBE->text(), form.LabelLongueurBE->text()};
 }
 
+// The message with the typed text set apart: a left-to-right mark, then the
+// text between a first-strong isolate and its pop.
+QString Isolated(const QString& text)
+{
+    return QChar(0x200e) + QStringLiteral("''") + QChar(0x2068) + text + QChar(0x2069) + kTail;
+}
+
 std::optional<ShownBox> Calcul(TForm1& form, const QString& text)
 {
     form.EditFr->setText(text);
@@ -54,31 +61,38 @@ private slots:
 
     void shownAsTyped_data()
     {
+        // isolated: the text can reorder what stands around it, and the box
+        // sets it apart (Isolated()).
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isolated");
         QTest::newRow("control characters")
-            << QStringLiteral("71\x01" "00\x1b[2J\x7f") + QChar(0x85) + QChar(0x9b);
-        QTest::newRow("tab, carriage return, line feed") << QStringLiteral("\t7100\r\n7100");
-        QTest::newRow("NUL inside") << QStringLiteral("71") + QChar(0) + QStringLiteral("00");
-        QTest::newRow("right-to-left") << QString::fromUtf8("7100 קילוהרץ");
-        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٧١٠٠");
-        QTest::newRow("bidi override") << QString::fromUtf8("\u202e0017\u202c");
-        QTest::newRow("combining marks") << QString::fromUtf8("7\u0301\u0302100\u0336");
-        QTest::newRow("zero-width and joiners") << QString::fromUtf8("71\u200b00\u200d\ufeff");
-        QTest::newRow("outside the BMP") << QString::fromUtf8("7100 \U0001F4E1 \U0001D7D5");
+            << QStringLiteral("71\x01" "00\x1b[2J\x7f") + QChar(0x85) + QChar(0x9b) << false;
+        QTest::newRow("tab, carriage return, line feed") << QStringLiteral("\t7100\r\n7100") << false;
+        QTest::newRow("NUL inside") << QStringLiteral("71") + QChar(0) + QStringLiteral("00") << false;
+        QTest::newRow("right-to-left") << QString::fromUtf8("7100 קילוהרץ") << true;
+        QTest::newRow("right-to-left first") << QString::fromUtf8("קילוהרץ 7100") << true;
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٧١٠٠") << true;
+        QTest::newRow("override left open") << QString::fromUtf8("\u202e0017") << true;
+        QTest::newRow("isolate left open") << QString::fromUtf8("\u20677100") << true;
+        QTest::newRow("combining marks") << QString::fromUtf8("7\u0301\u0302100\u0336") << false;
+        QTest::newRow("zero-width and joiners") << QString::fromUtf8("71\u200b00\u200d\ufeff") << false;
+        QTest::newRow("outside the BMP") << QString::fromUtf8("7100 \U0001F4E1 \U0001D7D5") << false;
         QTest::newRow("markup and entities")
-            << QStringLiteral("<a href=\"file:///etc/passwd\">7100</a><script>x</script>&lt;&#65;");
-        QTest::newRow("format directives") << QStringLiteral("%s%n%x %1 {0}");
+            << QStringLiteral("<a href=\"file:///etc/passwd\">7100</a><script>x</script>&lt;&#65;")
+            << false;
+        QTest::newRow("format directives") << QStringLiteral("%s%n%x %1 {0}") << false;
     }
 
     void shownAsTyped()
     {
         QFETCH(QString, text);
+        QFETCH(bool, isolated);
         TForm1& form = *m_form;
 
         const std::optional<ShownBox> box = Calcul(form, text);
 
         QVERIFY(box);
-        const QString message = QStringLiteral("''") + text + kTail;
+        const QString message = isolated ? Isolated(text) : QStringLiteral("''") + text + kTail;
         QCOMPARE(box->text, message);
         QCOMPARE(box->textFormat, Qt::PlainText);
         QCOMPARE(box->shownText, message);
@@ -98,15 +112,17 @@ private slots:
     void aMegabyteIsShownShortened_data()
     {
         QTest::addColumn<QString>("piece");
-        QTest::newRow("digits") << QStringLiteral("7");
-        QTest::newRow("words") << QStringLiteral("7100 kHz ");
-        QTest::newRow("right-to-left") << QString::fromUtf8("קילוהרץ ");
-        QTest::newRow("markup") << QStringLiteral("<b>7100</b><br>");
+        QTest::addColumn<bool>("isolated");
+        QTest::newRow("digits") << QStringLiteral("7") << false;
+        QTest::newRow("words") << QStringLiteral("7100 kHz ") << false;
+        QTest::newRow("right-to-left") << QString::fromUtf8("קילוהרץ ") << true;
+        QTest::newRow("markup") << QStringLiteral("<b>7100</b><br>") << false;
     }
 
     void aMegabyteIsShownShortened()
     {
         QFETCH(QString, piece);
+        QFETCH(bool, isolated);
         QString text;
         while (text.size() < (1 << 20))
             text += piece;
@@ -115,7 +131,7 @@ private slots:
         const std::optional<ShownBox> box = Calcul(form, text);
 
         QVERIFY(box);
-        const QString message = QStringLiteral("''") + text + kTail;
+        const QString message = isolated ? Isolated(text) : QStringLiteral("''") + text + kTail;
         QCOMPARE(box->text, razu::ShownErrorText(message));
         QVERIFY(box->text.size() <= razu::kLongestShownError);
         QVERIFY(box->text.startsWith(message.left(990)));
