@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds razu and runs every test: the whole suite
-# headless, then the calculation again under AddressSanitizer and
+# headless, then the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then on 64-bit ARM (qemu) and Windows (Wine)
 # with razu-calc's output compared to the native one.
 set -euo pipefail
@@ -10,8 +10,10 @@ bash "$root/scripts/build.sh"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j2
 
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DRAZU_GUI=OFF -DRAZU_BENCH=OFF -DRAZU_SANITIZE=ON >/dev/null
+    -DRAZU_GUI=ON -DRAZU_BENCH=OFF -DRAZU_SANITIZE=ON >/dev/null
 cmake --build "$root/build-sanitize"
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j2
+# The window and print tests too: memory errors of the window show here.
+LSAN_OPTIONS=suppressions=$root/tests/lsan.supp QT_QPA_PLATFORM=offscreen \
+    ctest --test-dir "$root/build-sanitize" --output-on-failure -j2
 
 bash "$root/scripts/cross-test.sh"
