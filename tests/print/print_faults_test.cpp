@@ -2,15 +2,94 @@
 // in the printer error the user is shown, never in a print reported as
 // done, and the program must go on printing once the fault is over.
 
+#include "error_display.h"
 #include "fixture_window.h"
+#include "message_box_watch.h"
 #include "print_attempt.h"
 #include "printer_errors.h"
 #include "printer_object.h"
 #include "private_scheduler.h"
+#include "razu.h"
 #include "window_printout.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// What a user sees of the window: its results, its field, where it stands
+// and how it looks.
+struct Seen {
+    QStringList results;
+    QString field;
+    QRect geometry;
+    QImage look;
+
+    explicit Seen(razu::TForm1& form)
+        : results{form.LabelLongueurA->text(), form.LabelLongueurH->text(),
+                  form.LabelLongueursBE->text(), form.LabelLongueurBE->text()},
+          field(form.EditFr->text()), geometry(form.geometry()),
+          look(form.grab().toImage().convertToFormat(QImage::Format_RGB32))
+    {
+    }
+    bool operator==(const Seen&) const = default;
+};
+
+std::optional<ShownBox> Click(QAbstractButton* button)
+{
+    return WatchForMessageBox([&] { QTest::mouseClick(button, Qt::LeftButton); });
+}
+
+// A tiny file system, mounted over a folder and filled up, for as long as
+// it lives.
+class FullFileSystem {
+public:
+    bool Mount(const QString& folder, const QString& options)
+    {
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k,") + options, QStringLiteral("tmpfs"), folder})
+            != 0)
+            return false;
+        folder_ = folder;
+        QFile filler(Filler());
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        return true;
+    }
+    void MakeRoom() { QFile::remove(Filler()); }
+    ~FullFileSystem()
+    {
+        if (!folder_.isEmpty())
+            QProcess::execute(QStringLiteral("umount"), {folder_});
+    }
+
+private:
+    QString Filler() const { return folder_ + QStringLiteral("/filler"); }
+    QString folder_;
+};
+
+enum class Fault {
+    SchedulerStoppedBetweenPrints,
+    SchedulerStoppedDuringAJob,
+    QueueDeleted,
+    QueueDisabled,
+    SpoolFull,
+    OutputToAFullDevice,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class PrintFaultsTest : public QObject {
     Q_OBJECT
@@ -18,6 +97,8 @@ class PrintFaultsTest : public QObject {
 private slots:
     void initTestCase();
     void schedulerStoppedWhileTheDocumentIsHandedOver();
+    void faultInTheWindow_data();
+    void faultInTheWindow();
 
 private:
     QTemporaryDir home_;
@@ -65,6 +146,135 @@ void PrintFaultsTest::schedulerStoppedWhileTheDocumentIsHandedOver()
     QVERIFY2(again.StartWith({queue}), qPrintable(again.Error()));
     razu::PrintWindow(printer, window, 96);
     QCOMPARE(again.CompletedJobsOn(queue).size(), size_t(1));
+}
+
+void PrintFaultsTest::faultInTheWindow_data()
+{
+    QTest::addColumn<Fault>("fault");
+    // The code of the printer error the box shows; 0 when the printing
+    // system takes the job and there is nothing to tell.
+    QTest::addColumn<int>("code");
+    QTest::newRow("scheduler stopped between two prints") << Fault::SchedulerStoppedBetweenPrints << 1282;
+    QTest::newRow("scheduler stopped during a job") << Fault::SchedulerStoppedDuringAJob << 1282;
+    QTest::newRow("chosen queue deleted") << Fault::QueueDeleted << 1030;
+    // A disabled queue holds the job until it is enabled again.
+    QTest::newRow("queue disabled") << Fault::QueueDisabled << 0;
+    // Refused jobs: see window_print_tests.
+    // The scheduler cannot store the document: HTTP's "request entity too
+    // large", which libcups reports as IPP's "request value too long".
+    QTest::newRow("scheduler's disk full") << Fault::SpoolFull << 1033;
+    // The printing system takes the job and only its output fails, past
+    // anything the program is told: no box, and the program goes on.
+    QTest::newRow("queue writing to a full device") << Fault::OutputToAFullDevice << 0;
+}
+
+void PrintFaultsTest::faultInTheWindow()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, code);
+    const QString queue = QStringLiteral("RAZU_PDF");
+    auto scheduler = std::make_unique<PrivateScheduler>();
+    QVERIFY2(scheduler->StartWith({queue}), qPrintable(scheduler->Error()));
+    const QString folder = QFileInfo(scheduler->Socket()).path();
+
+    razu::TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!Click(form.Button1));
+    // A first print, which also chooses the run's printer.
+    if (const auto box = Click(form.Button2))
+        QFAIL(qPrintable(box->text));
+    QCOMPARE(scheduler->CompletedJobsOn(queue).size(), size_t(1));
+    const Seen before(form);
+
+    razu::Printer& printer = razu::Printer::OfRun();
+    struct RestoreCallback {
+        razu::Printer& printer;
+        ~RestoreCallback() { printer.SetJobCallback([] { QCoreApplication::processEvents(); }); }
+    } restore{printer};
+    FullFileSystem full;
+    switch (fault) {
+    case Fault::SchedulerStoppedBetweenPrints:
+        scheduler->Stop();
+        break;
+    case Fault::SchedulerStoppedDuringAJob:
+        printer.SetJobCallback([&, stopped = false]() mutable {
+            if (!stopped) {
+                stopped = true;
+                scheduler->Stop();
+            }
+            QCoreApplication::processEvents();
+        });
+        break;
+    case Fault::QueueDeleted:
+        QVERIFY2(scheduler->Run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}),
+                 qPrintable(scheduler->Error()));
+        break;
+    case Fault::QueueDisabled:
+        QVERIFY2(scheduler->Run(QStringLiteral("cupsdisable"), {queue}), qPrintable(scheduler->Error()));
+        break;
+    case Fault::SpoolFull:
+        // The scheduler's filters read the spool as the lp group.
+        if (!full.Mount(folder + QStringLiteral("/spool"), QStringLiteral("mode=0770,gid=lp")))
+            QSKIP("a tmpfs cannot be mounted here (mounting needs root)");
+        break;
+    case Fault::OutputToAFullDevice:
+        QVERIFY2(scheduler->Run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-v"),
+                                                             QStringLiteral("file:///dev/full")}),
+                 qPrintable(scheduler->Error()));
+        break;
+    }
+
+    const std::optional<ShownBox> box = Click(form.Button2);
+
+    if (code == 0) {
+        QVERIFY2(!box, qPrintable(box ? box->text : QString()));
+    } else {
+        QVERIFY2(box, "the fault showed no message");
+        const QString head = QStringLiteral("Erreur système.  Code : %1.\n").arg(code);
+        QVERIFY2(box->text.startsWith(head), qPrintable(box->text));
+        QVERIFY2(box->text.size() > head.size(), "the printing system's text is missing");
+        QCOMPARE(box->title, razu::ApplicationTitle());
+        QCOMPARE(box->icon, QMessageBox::Critical);
+        QCOMPARE(box->buttonCount, 1);
+    }
+    QVERIFY(!printer.Printing());
+    QVERIFY(Seen(form) == before);
+
+    // The program goes on: it calculates, and prints once the fault is over.
+    form.EditFr->setText(QStringLiteral("3600"));
+    QVERIFY(!Click(form.Button1));
+    QCOMPARE(form.LabelLongueurA->text(), QStringLiteral("39.63m"));
+    size_t printed = 1;
+    switch (fault) {
+    case Fault::SchedulerStoppedBetweenPrints:
+    case Fault::SchedulerStoppedDuringAJob:
+        scheduler = std::make_unique<PrivateScheduler>();
+        QVERIFY2(scheduler->StartWith({queue}), qPrintable(scheduler->Error()));
+        printed = 0;
+        break;
+    case Fault::QueueDeleted:
+        QVERIFY2(scheduler->AddQueue(queue, true), qPrintable(scheduler->Error()));
+        printed = 0;
+        break;
+    case Fault::QueueDisabled:
+        QVERIFY2(scheduler->Run(QStringLiteral("cupsenable"), {queue}), qPrintable(scheduler->Error()));
+        printed = 2; // the held job comes out
+        break;
+    case Fault::SpoolFull:
+        full.MakeRoom();
+        break;
+    case Fault::OutputToAFullDevice:
+        QVERIFY2(scheduler->Run(QStringLiteral("lpadmin"),
+                                {QStringLiteral("-p"), queue, QStringLiteral("-v"),
+                                 QStringLiteral("file://") + scheduler->Output(queue)}),
+                 qPrintable(scheduler->Error()));
+        printed = 2;
+        break;
+    }
+    if (const auto after = Click(form.Button2))
+        QFAIL(qPrintable(after->text));
+    QCOMPARE(scheduler->CompletedJobsOn(queue).size(), printed + 1);
 }
 
 QTEST_MAIN(PrintFaultsTest)
