@@ -20,7 +20,7 @@ else
     bash "$root/scripts/build.sh" >/dev/null
 fi
 
-scratch=$(mktemp -d /tmp/razu-bench-XXXXXX)
+scratch=$(mktemp -d -t razu-bench-XXXXXX)
 xvfb_pid=
 cups_dir=
 cleanup() {
@@ -66,7 +66,8 @@ startup() {
 print_bench() {
     echo "== Printing: the Print handler beside a bare QPrinter job, to a private CUPS scheduler"
     echo "   (goal: 1.2x the bare job)"
-    cups_dir=$(mktemp -d /tmp/razu-cups-XXXXXX)
+    # A short folder: the scheduler's socket path must fit in a sockaddr_un.
+    cups_dir=$(mktemp -d -t razu-cups-XXXXXX)
     bash "$root/tests/print/private_cups.sh" start "$cups_dir"
     bash "$root/tests/print/private_cups.sh" add-queue "$cups_dir" RAZU_BENCH default
     CUPS_SERVER=$cups_dir/cups.sock QT_QPA_PLATFORM=offscreen \

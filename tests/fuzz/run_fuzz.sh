@@ -6,8 +6,8 @@
 #
 #   run_fuzz.sh SOURCE_DIR WORK_DIR [libFuzzer options...]
 #
-# e.g. run_fuzz.sh . /tmp/fuzz -max_total_time=60
-#      nice -n 19 run_fuzz.sh . /tmp/fuzz -runs=100000000
+# e.g. run_fuzz.sh . build/fuzz -max_total_time=60
+#      nice -n 19 run_fuzz.sh . build/fuzz -jobs=2 -workers=2 -runs=50000000
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 work_dir=$2
