@@ -106,10 +106,8 @@ private:
 
 void PrintFaultsTest::initTestCase()
 {
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
     QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
+    PrivateScheduler::KeepUserSetupOut(home_.path());
 }
 
 void PrintFaultsTest::schedulerStoppedWhileTheDocumentIsHandedOver()

@@ -23,10 +23,8 @@ private:
 
 void PrinterOpenTest::initTestCase()
 {
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
     QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
+    PrivateScheduler::KeepUserSetupOut(home_.path());
 }
 
 void PrinterOpenTest::printerThatCannotBeOpenedStaysChosen()

@@ -49,11 +49,8 @@ private:
 
 void PrintoutTest::initTestCase()
 {
-    // Nothing of the user's printing setup may reach the tests.
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
     QVERIFY(home_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
+    PrivateScheduler::KeepUserSetupOut(home_.path());
 }
 
 void PrintoutTest::printedSize_data()

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -74,6 +75,13 @@ QString PrivateScheduler::Socket() const
 void PrivateScheduler::PointHere() const
 {
     PointNowhere(Socket());
+}
+
+void PrivateScheduler::KeepUserSetupOut(const QString& home)
+{
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    qputenv("HOME", QFile::encodeName(home));
 }
 
 void PrivateScheduler::PointNowhere(const QString& socket)

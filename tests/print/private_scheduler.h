@@ -51,6 +51,10 @@ public:
     // Points this process at a socket where no scheduler answers.
     static void PointNowhere(const QString& socket);
 
+    // Keeps the user's own printing setup (PRINTER, LPDEST, ~/.cups) out of
+    // this process: HOME becomes `home`, an empty folder of the test's.
+    static void KeepUserSetupOut(const QString& home);
+
 private:
     QTemporaryDir dir_;
     bool started_ = false;

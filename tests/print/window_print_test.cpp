@@ -83,11 +83,9 @@ private:
 
 void WindowPrintTest::initTestCase()
 {
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
     QVERIFY(home_.isValid());
     QVERIFY(nowhere_.isValid());
-    qputenv("HOME", QFile::encodeName(home_.path()));
+    PrivateScheduler::KeepUserSetupOut(home_.path());
     PrivateScheduler::PointNowhere(nowhere_.filePath(QStringLiteral("cups.sock")));
 
     form_ = std::make_unique<razu::TForm1>();
