@@ -7,21 +7,9 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <cstdint>
-#include <cstdlib>
-
 #include "controls.h"
 
 namespace razu {
-
-int MulDiv(int number, int numerator, int denominator)
-{
-    const std::int64_t product = std::int64_t{number} * numerator;
-    const std::int64_t magnitude = (2 * std::llabs(product) + std::llabs(denominator))
-                                   / (2 * std::llabs(std::int64_t{denominator}));
-    const bool negative = (product < 0) != (denominator < 0);
-    return static_cast<int>(negative ? -magnitude : magnitude);
-}
 
 namespace {
 

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "mul_div.h"
+
 class QWidget;
 
 namespace razu {
-
-// number × numerator / denominator, rounded to the nearest integer, halves
-// away from zero, without overflow on the way.
-int MulDiv(int number, int numerator, int denominator);
 
 // Gives a window built from its description the fonts and bounds it has on
 // a screen of the given logical pixels per inch.

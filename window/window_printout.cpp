@@ -1,5 +1,6 @@
 #include "window_printout.h"
 
+#include "mul_div.h"
 #include "printer_object.h"
 
 #include <QImage>
@@ -11,13 +12,6 @@
 namespace razu {
 
 namespace {
-
-// One multiply-then-divide, rounded to nearest with a half going up.
-int ScaleSide(int pixels, int printerPixelsPerInch, int windowPixelsPerInch)
-{
-    const long long twice = 2LL * pixels * printerPixelsPerInch + windowPixelsPerInch;
-    return static_cast<int>(twice / (2LL * windowPixelsPerInch));
-}
 
 // The window as it looks now, drawn by itself and its children into an
 // image of its client area: parts hidden by other windows or lying off the
@@ -52,8 +46,10 @@ QSize PrintedSize(QSize pixels, int printerPixelsPerInchX, int printerPixelsPerI
     if (windowPixelsPerInch <= 0 || printerPixelsPerInchX <= 0 || printerPixelsPerInchY <= 0
         || pixels.width() < 0 || pixels.height() < 0)
         throw std::invalid_argument("PrintedSize: pixels per inch must be positive");
-    return {ScaleSide(pixels.width(), printerPixelsPerInchX, windowPixelsPerInch),
-            ScaleSide(pixels.height(), printerPixelsPerInchY, windowPixelsPerInch)};
+    // One multiply-then-divide per side; all values are positive here, so
+    // a half rounds up.
+    return {MulDiv(pixels.width(), printerPixelsPerInchX, windowPixelsPerInch),
+            MulDiv(pixels.height(), printerPixelsPerInchY, windowPixelsPerInch)};
 }
 
 void PrintWindow(Printer& printer, QWidget& window, int windowPixelsPerInch)
