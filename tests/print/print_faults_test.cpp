@@ -12,14 +12,13 @@
 #include "razu.h"
 #include "window_printout.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,37 +45,35 @@ std::optional<ShownBox> Click(QAbstractButton* button)
     return WatchForMessageBox([&] { QTest::mouseClick(button, Qt::LeftButton); });
 }
 
-// A tiny file system, mounted over a folder and filled up, for as long as
-// it lives.
-class FullFileSystem {
+// Fills a file system up with one file, for as long as it lives.
+class Filler {
 public:
-    bool Mount(const QString& folder, const QString& options)
+    bool Fill(const QString& folder)
     {
-        if (QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=64k,") + options, QStringLiteral("tmpfs"), folder})
-            != 0)
-            return false;
-        folder_ = folder;
-        QFile filler(Filler());
-        if (!filler.open(QIODevice::WriteOnly))
+        file_.setFileName(folder + QStringLiteral("/filler"));
+        if (!file_.open(QIODevice::WriteOnly))
             return false;
         const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
+        while (file_.write(block) == block.size() && file_.flush()) {
         }
+        file_.close();
         return true;
     }
-    void MakeRoom() { QFile::remove(Filler()); }
-    ~FullFileSystem()
-    {
-        if (!folder_.isEmpty())
-            QProcess::execute(QStringLiteral("umount"), {folder_});
-    }
+    void MakeRoom() { file_.remove(); }
+    ~Filler() { MakeRoom(); }
 
 private:
-    QString Filler() const { return folder_ + QStringLiteral("/filler"); }
-    QString folder_;
+    QFile file_;
 };
+
+// The scheduler's jobs as a failure message shows them.
+QString Described(const std::vector<PrivateScheduler::Job>& jobs)
+{
+    QStringList described;
+    for (const PrivateScheduler::Job& job : jobs)
+        described << QStringLiteral("%1 on %2: state %3").arg(job.id).arg(job.printer).arg(job.state);
+    return QStringLiteral("jobs: ") + described.join(QStringLiteral(", "));
+}
 
 enum class Fault {
     SchedulerStoppedBetweenPrints,
@@ -172,8 +169,14 @@ void PrintFaultsTest::faultInTheWindow()
     QFETCH(int, code);
     const QString queue = QStringLiteral("RAZU_PDF");
     auto scheduler = std::make_unique<PrivateScheduler>();
+    if (fault == Fault::SpoolFull) {
+        // The spool gets a small file system of its own from the start, so
+        // the scheduler keeps every file it wrote when the test fills it.
+        if (geteuid() != 0)
+            QSKIP("the spool's own file system must be mounted, which needs root");
+        scheduler->LimitSpool(QStringLiteral("256k"));
+    }
     QVERIFY2(scheduler->StartWith({queue}), qPrintable(scheduler->Error()));
-    const QString folder = QFileInfo(scheduler->Socket()).path();
 
     razu::TForm1 form;
     form.show();
@@ -190,7 +193,7 @@ void PrintFaultsTest::faultInTheWindow()
         razu::Printer& printer;
         ~RestoreCallback() { printer.SetJobCallback([] { QCoreApplication::processEvents(); }); }
     } restore{printer};
-    FullFileSystem full;
+    Filler filler;
     switch (fault) {
     case Fault::SchedulerStoppedBetweenPrints:
         scheduler->Stop();
@@ -212,9 +215,7 @@ void PrintFaultsTest::faultInTheWindow()
         QVERIFY2(scheduler->Run(QStringLiteral("cupsdisable"), {queue}), qPrintable(scheduler->Error()));
         break;
     case Fault::SpoolFull:
-        // The scheduler's filters read the spool as the lp group.
-        if (!full.Mount(folder + QStringLiteral("/spool"), QStringLiteral("mode=0770,gid=lp")))
-            QSKIP("a tmpfs cannot be mounted here (mounting needs root)");
+        QVERIFY(filler.Fill(scheduler->Spool()));
         break;
     case Fault::OutputToAFullDevice:
         QVERIFY2(scheduler->Run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-v"),
@@ -260,7 +261,7 @@ void PrintFaultsTest::faultInTheWindow()
         printed = 2; // the held job comes out
         break;
     case Fault::SpoolFull:
-        full.MakeRoom();
+        filler.MakeRoom();
         break;
     case Fault::OutputToAFullDevice:
         QVERIFY2(scheduler->Run(QStringLiteral("lpadmin"),
@@ -272,7 +273,8 @@ void PrintFaultsTest::faultInTheWindow()
     }
     if (const auto after = Click(form.Button2))
         QFAIL(qPrintable(after->text));
-    QCOMPARE(scheduler->CompletedJobsOn(queue).size(), printed + 1);
+    QVERIFY2(scheduler->CompletedJobsOn(queue).size() == printed + 1,
+             qPrintable(Described(scheduler->SettledJobs())));
 }
 
 QTEST_MAIN(PrintFaultsTest)

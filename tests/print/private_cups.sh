@@ -9,6 +9,9 @@
 #                                 DIR/cupsd.pid. With OWNER_PID, the scheduler
 #                                 is also stopped when that process ends
 #                                 without stopping it, as a test that crashes.
+#                                 With RAZU_CUPS_SPOOL_SIZE (as "256k", root
+#                                 only), the spool is a file system of its own
+#                                 of that size, which a test can fill up.
 #   private_cups.sh stop DIR      stop that cupsd by its PID and remove DIR
 #   private_cups.sh add-queue DIR NAME [default]
 #                                 a PDF queue writing to DIR/NAME.pdf
@@ -30,7 +33,11 @@ start() {
     local dir=$1 owner=${2:-}
     mkdir -p "$dir"
     dir=$(cd "$dir" && pwd)
-    mkdir -p "$dir"/{etc/ppd,etc/ssl,spool/tmp,tmp,state,cache,log}
+    mkdir -p "$dir"/{etc/ppd,etc/ssl,spool,tmp,state,cache,log}
+    if [ -n "${RAZU_CUPS_SPOOL_SIZE:-}" ]; then
+        mount -t tmpfs -o "size=$RAZU_CUPS_SPOOL_SIZE" tmpfs "$dir/spool"
+    fi
+    mkdir -p "$dir/spool/tmp"
 
     # The filters run as an unprivileged user when the scheduler runs as
     # root: they must be able to reach the spool and temporary folders.
@@ -62,6 +69,9 @@ SystemGroup $(id -gn)
 CONF
     cat >"$dir/cupsd.conf" <<CONF
 LogLevel info
+# Job files are written as soon as a job changes, so that they are on disk
+# before a test fills the spool.
+DirtyCleanInterval 0
 Listen $dir/cups.sock
 Browsing No
 WebInterface No
@@ -117,6 +127,7 @@ stop() {
             kill -KILL "$pid" 2>/dev/null || true
         fi
     fi
+    if mountpoint -q "$dir/spool"; then umount "$dir/spool"; fi
     rm -rf "$dir"
 }
 

@@ -43,6 +43,11 @@ bool PrivateScheduler::Start()
         return false;
     }
     QProcess script;
+    if (!spoolSize_.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("RAZU_CUPS_SPOOL_SIZE"), spoolSize_);
+        script.setProcessEnvironment(environment);
+    }
     script.start(QStringLiteral("bash"), {Script(), QStringLiteral("start"), dir_.path(),
                                           QString::number(QCoreApplication::applicationPid())});
     if (!script.waitForFinished(90'000) || script.exitStatus() != QProcess::NormalExit

@@ -23,6 +23,11 @@ public:
     PrivateScheduler(const PrivateScheduler&) = delete;
     PrivateScheduler& operator=(const PrivateScheduler&) = delete;
 
+    // Before Start(): the spool becomes a file system of its own of `size`
+    // ("256k"), so that a test can fill it up. Needs root.
+    void LimitSpool(const QString& size) { spoolSize_ = size; }
+    QString Spool() const { return dir_.filePath(QStringLiteral("spool")); }
+
     // False, with the reason in Error(), when the scheduler did not start.
     bool Start();
     // Start() with the given queues, the first of them the default unless
@@ -58,6 +63,7 @@ public:
 private:
     QTemporaryDir dir_;
     bool started_ = false;
+    QString spoolSize_;
     QString error_;
 };
 
