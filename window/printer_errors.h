@@ -21,9 +21,11 @@ public:
     EOSError(int code, const std::string& systemText);
 
     int Code() const noexcept { return code_; }
+    const std::string& SystemText() const noexcept { return systemText_; }
 
 private:
     int code_;
+    std::string systemText_;
 };
 
 } // namespace razu

@@ -8,9 +8,9 @@
 #include "calcul_longueurs.h"
 #include "error_display.h"
 #include "form_scaling.h"
+#include "printout_access.h"
 #include "regional_settings.h"
 #include "window_fonts.h"
-#include "window_printout.h"
 
 // The resources live in object libraries that reach this program through a
 // static one, where nothing else would pull their initialisers in.
@@ -76,7 +76,7 @@ void TForm1::Button1Click(QObject* /*sender*/)
 
 void TForm1::Button2Click(QObject* /*sender*/)
 {
-    PrintWindow(*this, m_pixelsPerInch);
+    PrintWindowOnPrinter(*this, m_pixelsPerInch);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #include "window_printout.h"
 
 #include "mul_div.h"
+#include "printer_errors.h"
 #include "printer_object.h"
 
 #include <QImage>
@@ -74,6 +75,23 @@ void PrintWindow(Printer& printer, QWidget& window, int windowPixelsPerInch)
 void PrintWindow(QWidget& window, int windowPixelsPerInch)
 {
     PrintWindow(Printer::OfRun(), window, windowPixelsPerInch);
+}
+
+void PrintWindowReporting(QWidget& window, int windowPixelsPerInch, PrintFailure& failure) noexcept
+{
+    using Kind = PrintFailure::Kind;
+    try {
+        PrintWindow(window, windowPixelsPerInch);
+        failure = {};
+    } catch (const EPrinter& error) {
+        failure = {Kind::Printer, 0, error.what()};
+    } catch (const EOSError& error) {
+        failure = {Kind::System, error.Code(), error.SystemText()};
+    } catch (const std::exception& error) {
+        failure = {Kind::Other, 0, error.what()};
+    } catch (...) {
+        failure = {Kind::Other, 0, "unknown error"};
+    }
 }
 
 } // namespace razu

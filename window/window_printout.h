@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include "print_failure.h"
+
 class QWidget;
 
 namespace razu {
@@ -16,6 +18,10 @@ class Printer;
 // Throws EPrinter or EOSError (printer_errors.h); the window is never
 // changed.
 void PrintWindow(QWidget& window, int windowPixelsPerInch);
+
+// PrintWindow on the run's printer for the window's side of the module edge
+// (print_failure.h): what it throws comes back in `failure`.
+void PrintWindowReporting(QWidget& window, int windowPixelsPerInch, PrintFailure& failure) noexcept;
 
 // The same on a given printer object instead of the run's.
 void PrintWindow(Printer& printer, QWidget& window, int windowPixelsPerInch);

@@ -18,6 +18,12 @@ foreach(file IN ITEMS "${PREFIX}/${CMAKE_INSTALL_BINDIR}/razu" "${desktop}" "${m
     endif()
 endforeach()
 
+# The printout module, where the program looks for it from its own folder.
+set(module "${PREFIX}/${CMAKE_INSTALL_BINDIR}/${PRINTOUT_FROM_PROGRAM}/${PRINTOUT_MODULE}")
+if(NOT EXISTS "${module}")
+    message(FATAL_ERROR "the printout module is not where the program looks: ${module}")
+endif()
+
 # Each icon is a PNG of its folder's size.
 foreach(size IN ITEMS 16 24 32 48 256)
     set(icon "${data}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")

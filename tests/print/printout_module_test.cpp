@@ -1,0 +1,132 @@
+// The printout as the window program reaches it: a module loaded at the
+// first print from the folders the program looks in, whose failures reach
+// the window as the very errors the printout throws.
+
+#include "error_display.h"
+#include "message_box_watch.h"
+#include "printer_errors.h"
+#include "printout_access.h"
+#include "private_scheduler.h"
+#include "razu.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+
+namespace {
+
+std::optional<ShownBox> ClickPrint(razu::TForm1& form)
+{
+    return WatchForMessageBox([&] { QTest::mouseClick(form.Button2, Qt::LeftButton); });
+}
+
+// The error a load ends with; none when the module loads.
+std::optional<razu::EOSError> LoadFails(const QStringList& folders)
+{
+    try {
+        if (razu::LoadPrintoutModule(folders) == nullptr)
+            return razu::EOSError(0, "no entry point and no error");
+    } catch (const razu::EOSError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class PrintoutModuleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowWithoutItsModuleShowsWhereItLooked();
+    void folderWithoutTheModuleIsPassedOver();
+    void fileThatIsNoModuleIsASystemError();
+    void windowPrintsThroughTheModule();
+
+private:
+    QTemporaryDir home_;
+    QTemporaryDir empty_;
+    const QString moduleFolder_ = QStringLiteral(RAZU_PRINTOUT_MODULE_FOLDER);
+};
+
+void PrintoutModuleTest::initTestCase()
+{
+    QVERIFY(home_.isValid() && empty_.isValid());
+    PrivateScheduler::KeepUserSetupOut(home_.path());
+}
+
+// This program has no module beside it: Print says so, with the places it
+// looked, and the window goes on.
+void PrintoutModuleTest::windowWithoutItsModuleShowsWhereItLooked()
+{
+    razu::TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto box = ClickPrint(form);
+    QVERIFY2(box, "a print without its module showed nothing");
+    const QString head = QStringLiteral("Erreur système.  Code : %1.\n").arg(ENOENT);
+    QVERIFY2(box->text.startsWith(head), qPrintable(box->text));
+    for (const QString& folder : razu::PrintoutModuleFolders())
+        QVERIFY2(box->text.contains(QDir::toNativeSeparators(folder)), qPrintable(box->text));
+    QCOMPARE(box->icon, QMessageBox::Critical);
+
+    form.EditFr->setText(QStringLiteral("7100"));
+    QVERIFY(!WatchForMessageBox([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); }));
+    QCOMPARE(form.LabelLongueurA->text(), QStringLiteral("20.12m"));
+}
+
+void PrintoutModuleTest::folderWithoutTheModuleIsPassedOver()
+{
+    QVERIFY(!LoadFails({empty_.path(), moduleFolder_}));
+    const auto error = LoadFails({empty_.path()});
+    QVERIFY(error);
+    QCOMPARE(error->Code(), ENOENT);
+    QVERIFY2(QString::fromStdString(error->SystemText()).contains(QDir::toNativeSeparators(empty_.path())),
+             error->what());
+}
+
+void PrintoutModuleTest::fileThatIsNoModuleIsASystemError()
+{
+    QTemporaryDir folder;
+    QFile fake(folder.filePath(QStringLiteral(RAZU_PRINTOUT_MODULE)));
+    QVERIFY(fake.open(QIODevice::WriteOnly) && fake.write("not a library") > 0);
+    fake.close();
+    // The first folder holding a file of that name is the one used.
+    const auto error = LoadFails({folder.path(), moduleFolder_});
+    QVERIFY(error);
+    QCOMPARE(error->Code(), ENOEXEC);
+    QVERIFY2(!error->SystemText().empty(), error->what());
+}
+
+// Through the module: its printer errors, its system errors, and a page.
+void PrintoutModuleTest::windowPrintsThroughTheModule()
+{
+    razu::UseLinkedPrintout(razu::LoadPrintoutModule({empty_.path(), moduleFolder_}));
+    razu::TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    PrivateScheduler::PointNowhere(home_.filePath(QStringLiteral("no-scheduler")));
+    auto box = ClickPrint(form);
+    QVERIFY(box);
+    QVERIFY2(box->text.startsWith(QStringLiteral("Erreur système.  Code : 1282.\n")), qPrintable(box->text));
+    QVERIFY2(box->text.size() > 32, qPrintable(box->text));
+
+    const QString queue = QStringLiteral("RAZU_PDF");
+    PrivateScheduler scheduler;
+    QVERIFY2(scheduler.StartWith({queue}, false), qPrintable(scheduler.Error()));
+    box = ClickPrint(form);
+    QVERIFY(box);
+    QCOMPARE(box->text, QStringLiteral("Aucune imprimante par défaut sélectionnée."));
+
+    QVERIFY2(scheduler.Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}), qPrintable(scheduler.Error()));
+    box = ClickPrint(form);
+    QVERIFY2(!box, qPrintable(box->text));
+    QCOMPARE(scheduler.CompletedJobsOn(queue).size(), size_t(1));
+}
+
+QTEST_MAIN(PrintoutModuleTest)
+#include "printout_module_test.moc"
