@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calcul_longueurs.h"
+#include "portable_extended.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include "calcul_longueurs.h"
+#include "portable_extended.h"
 
 namespace {
 

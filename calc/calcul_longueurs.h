@@ -34,8 +34,8 @@ struct Quantities
 };
 
 // Every quotient, product and sum in Ext, each stored quantity rounded to
-// double. Defined for PortableExtended, and for long double where it has a
-// 64-bit significand (kHardwareExtended).
+// double. Defined for PortableExtended (portable_extended.h), and for long
+// double where it has a 64-bit significand (kHardwareExtended).
 template <class Ext>
 Quantities ComputeQuantities(std::int32_t frequencyKHz);
 

@@ -4,29 +4,37 @@
 // a 64-bit significand, rounding to nearest with ties to even. The x87
 // `long double` of x86 compilers is exactly that; elsewhere (MSVC, ARM,
 // valgrind) Boost's software type of the same format stands in for it, so
-// that every platform prints the same digits.
+// that every platform prints the same digits. Where `long double` serves,
+// Boost is not even included: its headers start the standard streams, which
+// the window program would pay for at every start.
 
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
+namespace razu {
+
+inline constexpr bool kHardwareExtended = std::numeric_limits<long double>::digits == 64;
+static_assert(kHardwareExtended == (LDBL_MANT_DIG == 64));
+
+} // namespace razu
+
+#if LDBL_MANT_DIG != 64 || defined(RAZU_PORTABLE_EXTENDED)
+#include "portable_extended.h"
+namespace razu {
+using Extended = PortableExtended;
+}
+#else
+namespace razu {
+using Extended = long double;
+}
+#endif
 
 namespace razu {
 
-using PortableExtended = boost::multiprecision::cpp_bin_float_double_extended;
-
-inline constexpr bool kHardwareExtended = std::numeric_limits<long double>::digits == 64;
-
-#if defined(RAZU_PORTABLE_EXTENDED)
-using Extended = PortableExtended;
-#else
-using Extended = std::conditional_t<kHardwareExtended, long double, PortableExtended>;
-#endif
-
-static_assert(std::numeric_limits<PortableExtended>::digits == 64);
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "the calculation needs a 64-bit significand");
 
@@ -85,11 +93,13 @@ double StoredDouble(const Ext& value)
     if constexpr (std::is_floating_point_v<Ext>) {
         return static_cast<double>(value);
     } else {
+        // Boost's own functions, found through the type.
         using std::abs;
         using std::frexp;
+        using std::isfinite;
         using std::ldexp;
         constexpr int kDroppedBits = 64 - std::numeric_limits<double>::digits; // 11
-        if (value == 0 || !boost::multiprecision::isfinite(value))
+        if (value == 0 || !isfinite(value))
             return static_cast<double>(value);
         int exponent = 0;
         const Ext fraction = frexp(abs(value), &exponent); // 0.5 <= fraction < 1

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calcul_longueurs.h"
+#include "portable_extended.h"
 
 #include <cmath>
 #include <random>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "extended.h"
+#include "portable_extended.h"
 
 #include <cmath>
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "calcul_longueurs.h"
+#include "portable_extended.h"
 #include "error_message.h"
 #include "reference.h"
 
