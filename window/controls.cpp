@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace razu {
 
@@ -38,12 +39,16 @@ void TImage::setSource(const QString& resourcePath)
 
 void TImage::setImage(const QImage& image)
 {
-    m_image = image.convertToFormat(QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(1);
+    QImage converted = image.convertToFormat(QImage::Format_RGB32);
+    converted.setDevicePixelRatio(1);
+    // The pixmap keeps the accessible role of a picture and the size hint.
+    // It takes the converted pixels over, and the image painted shares them:
+    // one copy of the picture, not two.
+    const QPixmap pixmap = QPixmap::fromImage(std::move(converted));
+    m_image = pixmap.toImage();
     m_deviceImage = QImage();
     m_deviceImageRatio = 0;
-    // Keeps the accessible role of a picture and the size hint.
-    setPixmap(QPixmap::fromImage(m_image));
+    setPixmap(pixmap);
     resize(m_image.size());
     update();
 }
