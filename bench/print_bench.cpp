@@ -9,7 +9,8 @@
 // the same printer, draws the same 491 x 233 picture at the same size on
 // it and ends it, which hands the document to the scheduler. Runs
 // alternate; the first of each is reported apart, since it also reads the
-// printers and opens the printer.
+// printers and opens the printer, and the handler's first also loads the
+// printout module, as the program's first print does.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "printout_access.h"
 #include "razu.h"
 #include "window_printout.h"
 
@@ -39,6 +41,16 @@ double HandlerMilliseconds(razu::TForm1& form)
 {
     QElapsedTimer timer;
     timer.start();
+    form.Button2Click(form.Button2);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double FirstHandlerMilliseconds(razu::TForm1& form)
+{
+    QElapsedTimer timer;
+    timer.start();
+    razu::UseLinkedPrintout(
+        razu::LoadPrintoutModule({QStringLiteral(RAZU_PRINTOUT_MODULE_FOLDER)}));
     form.Button2Click(form.Button2);
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
@@ -79,7 +91,7 @@ int main(int argc, char** argv)
     form.show();
     const QImage picture = form.grab().toImage();
 
-    const double firstHandler = HandlerMilliseconds(form);
+    const double firstHandler = FirstHandlerMilliseconds(form);
     const double firstBare = BareJobMilliseconds(picture, form.PixelsPerInch());
     std::vector<double> handler, bare;
     for (int i = 0; i < runs; ++i) {
