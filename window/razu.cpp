@@ -1,10 +1,10 @@
 #include "razu.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QRect>
 #include <QString>
 
+#include "application_icon.h"
 #include "calcul_longueurs.h"
 #include "error_display.h"
 #include "form_scaling.h"
@@ -12,27 +12,14 @@
 #include "regional_settings.h"
 #include "window_fonts.h"
 
-// The resources live in object libraries that reach this program through a
-// static one, where nothing else would pull their initialisers in.
+// The diagram lives in an object library that reaches this program through a
+// static one, where nothing else would pull its initialiser in.
 static void InitialiseWindowResources()
 {
     Q_INIT_RESOURCE(razu_diagram);
-    Q_INIT_RESOURCE(razu_icon);
 }
 
 namespace razu {
-
-namespace {
-
-QIcon ApplicationIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/razu/icons/%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {

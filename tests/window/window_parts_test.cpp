@@ -1,12 +1,14 @@
-// The pieces the window is built from: its adaptation to the screen and the
-// error display's texts.
+// The pieces the window is built from: its adaptation to the screen, the
+// error display's texts and the icon.
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPixmap>
 #include <QTest>
 
 #include <stdexcept>
 
+#include "application_icon.h"
 #include "controls.h"
 #include "convert_integer.h"
 #include "error_display.h"
@@ -150,6 +152,54 @@ private slots:
                  u("Impression en cours."));
         QCOMPARE(razu::ErrorText(std::runtime_error("Fin.")), u("Fin."));
         QCOMPARE(razu::ErrorText(std::runtime_error("")), QString());
+    }
+
+    // Each size asked for comes from the smallest picture that fills it, or
+    // the largest, scaled down to fit and never up.
+    void applicationIcon_data()
+    {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QSize>("given");
+        QTest::newRow("exact") << QSize(32, 32) << 32 << QSize(32, 32);
+        QTest::newRow("between two") << QSize(20, 20) << 24 << QSize(20, 20);
+        QTest::newRow("beyond the largest") << QSize(512, 512) << 256 << QSize(256, 256);
+        QTest::newRow("smaller than any") << QSize(8, 8) << 16 << QSize(8, 8);
+        QTest::newRow("not square") << QSize(64, 40) << 256 << QSize(40, 40);
+    }
+    void applicationIcon()
+    {
+        QFETCH(QSize, asked);
+        QFETCH(int, source);
+        QFETCH(QSize, given);
+        const QIcon icon = razu::ApplicationIcon();
+        QCOMPARE(icon.availableSizes(),
+                 (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {256, 256}}));
+        QCOMPARE(icon.actualSize(asked), given);
+        const QImage shown = icon.pixmap(asked).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), given);
+        QPixmap expected(QStringLiteral(":/razu/icons/%1.png").arg(source));
+        QVERIFY(!expected.isNull());
+        if (expected.size() != given)
+            expected = expected.scaled(given, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(shown, expected.toImage().convertToFormat(QImage::Format_ARGB32));
+        // A disabled icon is drawn from the same picture, differently.
+        QVERIFY(icon.pixmap(asked, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32)
+                != shown);
+    }
+
+    // A picture is read only when asked for: an icon whose large picture is
+    // missing still gives its small one, and nothing for the large.
+    void iconReadsOnlyWhatIsAsked()
+    {
+        razu::ApplicationIcon(); // the embedded pictures
+        const QIcon icon(new razu::LazyIconEngine(
+            {{16, QStringLiteral(":/razu/icons/16.png")}, {256, QStringLiteral(":/nowhere.png")}}));
+        QCOMPARE(icon.availableSizes().size(), 2);
+        QCOMPARE(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+        QVERIFY(icon.pixmap(QSize(256, 256)).isNull());
+        QVERIFY(!icon.isNull());
+        QVERIFY(QIcon(new razu::LazyIconEngine({})).isNull());
     }
 };
 
