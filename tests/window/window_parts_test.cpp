@@ -154,6 +154,45 @@ private slots:
         QCOMPARE(razu::ErrorText(std::runtime_error("")), QString());
     }
 
+    // The field skips shaping where its text does not need it (a megabyte of
+    // combining marks would otherwise take seconds): what a frequency can be
+    // written with looks exactly as shaped text would.
+    void fieldShowsNumbersAsShapedTextWould_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("digits") << "0123456789";
+        QTest::newRow("negative") << "-2147483648";
+        QTest::newRow("positive") << "+7100";
+        QTest::newRow("decimal separators") << "12,5 12.5";
+        QTest::newRow("dollar hexadecimal") << "$1BBC";
+        QTest::newRow("0x hexadecimal") << "0x7FFFFFFF";
+        QTest::newRow("0X hexadecimal, small letters") << "0X1bbc";
+        QTest::newRow("every hexadecimal letter") << "$ABCDEF";
+        QTest::newRow("every small hexadecimal letter") << "0xabcdef";
+    }
+    void fieldShowsNumbersAsShapedTextWould()
+    {
+        QFETCH(QString, text);
+        QWidget form;
+        Ui::TForm1 ui;
+        ui.setupUi(&form);
+        razu::ScaleToScreen(form, 96);
+        const QFont unshaped = ui.EditFr->font();
+        QCOMPARE(unshaped.styleStrategy() & QFont::PreferNoShaping, QFont::PreferNoShaping);
+        QFont shaped = unshaped;
+        shaped.setStyleStrategy(QFont::PreferDefault);
+
+        const auto look = [&](const QFont& font) {
+            razu::TEdit field;
+            field.setFont(font);
+            field.resize(400, ui.EditFr->height());
+            field.setText(text);
+            field.setCursorPosition(0);
+            return field.grab().toImage();
+        };
+        QCOMPARE(look(unshaped), look(shaped));
+    }
+
     // Each size asked for comes from the smallest picture that fills it, or
     // the largest, scaled down to fit and never up.
     void applicationIcon_data()
