@@ -13,6 +13,7 @@
 #include "convert_integer.h"
 #include "error_display.h"
 #include "form_scaling.h"
+#include "print_failure.h"
 #include "printer_errors.h"
 #include "ui_razu.h"
 #include "window_fonts.h"
@@ -152,6 +153,44 @@ private slots:
                  u("Impression en cours."));
         QCOMPARE(razu::ErrorText(std::runtime_error("Fin.")), u("Fin."));
         QCOMPARE(razu::ErrorText(std::runtime_error("")), QString());
+    }
+
+    // What the printout module reports comes back as the error it threw.
+    void printFailureThrownAgain_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        using Kind = razu::PrintFailure::Kind;
+        QTest::newRow("printer") << int(Kind::Printer) << 0 << "Impression en cours"
+                                 << "Impression en cours";
+        QTest::newRow("system") << int(Kind::System) << 1282 << "Service Unavailable"
+                                << "Erreur système.  Code : 1282.\nService Unavailable";
+        QTest::newRow("other") << int(Kind::Other) << 0 << "bad allocation" << "bad allocation";
+    }
+    void printFailureThrownAgain()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        const razu::PrintFailure failure{razu::PrintFailure::Kind(kind), code, text.toStdString()};
+        try {
+            razu::ThrowReported(failure);
+            QFAIL("nothing thrown");
+        } catch (const razu::EPrinter& error) {
+            QCOMPARE(failure.kind, razu::PrintFailure::Kind::Printer);
+            QCOMPARE(QString::fromStdString(error.what()), shown);
+        } catch (const razu::EOSError& error) {
+            QCOMPARE(failure.kind, razu::PrintFailure::Kind::System);
+            QCOMPARE(error.Code(), code);
+            QCOMPARE(QString::fromStdString(error.what()), shown);
+        } catch (const std::exception& error) {
+            QCOMPARE(failure.kind, razu::PrintFailure::Kind::Other);
+            QCOMPARE(QString::fromStdString(error.what()), shown);
+        }
+        razu::ThrowReported({}); // no failure: returns
     }
 
     // The field skips shaping where its text does not need it (a megabyte of
