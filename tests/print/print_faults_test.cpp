@@ -12,7 +12,6 @@
 #include "razu.h"
 #include "window_printout.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -97,14 +96,11 @@ private slots:
     void faultInTheWindow_data();
     void faultInTheWindow();
 
-private:
-    QTemporaryDir home_;
 };
 
 void PrintFaultsTest::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    PrivateScheduler::KeepUserSetupOut(home_.path());
+    QVERIFY(PrivateScheduler::KeepUserSetupOut());
 }
 
 void PrintFaultsTest::schedulerStoppedWhileTheDocumentIsHandedOver()

@@ -7,7 +7,6 @@
 #include "printer_errors.h"
 #include "private_scheduler.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 class PrinterOpenTest : public QObject {
@@ -17,14 +16,11 @@ private slots:
     void initTestCase();
     void printerThatCannotBeOpenedStaysChosen();
 
-private:
-    QTemporaryDir home_;
 };
 
 void PrinterOpenTest::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    PrivateScheduler::KeepUserSetupOut(home_.path());
+    QVERIFY(PrivateScheduler::KeepUserSetupOut());
 }
 
 void PrinterOpenTest::printerThatCannotBeOpenedStaysChosen()

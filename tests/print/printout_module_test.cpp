@@ -9,6 +9,7 @@
 #include "private_scheduler.h"
 #include "razu.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,15 +48,14 @@ private slots:
     void windowPrintsThroughTheModule();
 
 private:
-    QTemporaryDir home_;
     QTemporaryDir empty_;
     const QString moduleFolder_ = QStringLiteral(RAZU_PRINTOUT_MODULE_FOLDER);
 };
 
 void PrintoutModuleTest::initTestCase()
 {
-    QVERIFY(home_.isValid() && empty_.isValid());
-    PrivateScheduler::KeepUserSetupOut(home_.path());
+    QVERIFY(empty_.isValid());
+    QVERIFY(PrivateScheduler::KeepUserSetupOut());
 }
 
 // This program has no module beside it: Print says so, with the places it
@@ -109,7 +109,7 @@ void PrintoutModuleTest::windowPrintsThroughTheModule()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    PrivateScheduler::PointNowhere(home_.filePath(QStringLiteral("no-scheduler")));
+    PrivateScheduler::PointNowhere(QDir::home().filePath(QStringLiteral("no-scheduler")));
     auto box = ClickPrint(form);
     QVERIFY(box);
     QVERIFY2(box->text.startsWith(QStringLiteral("Erreur système.  Code : 1282.\n")), qPrintable(box->text));

@@ -43,14 +43,11 @@ private slots:
     void chosenPrinterGone();
     void printBegunDuringAJobFails();
 
-private:
-    QTemporaryDir home_;
 };
 
 void PrintoutTest::initTestCase()
 {
-    QVERIFY(home_.isValid());
-    PrivateScheduler::KeepUserSetupOut(home_.path());
+    QVERIFY(PrivateScheduler::KeepUserSetupOut());
 }
 
 void PrintoutTest::printedSize_data()

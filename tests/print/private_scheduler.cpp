@@ -82,11 +82,15 @@ void PrivateScheduler::PointHere() const
     PointNowhere(Socket());
 }
 
-void PrivateScheduler::KeepUserSetupOut(const QString& home)
+bool PrivateScheduler::KeepUserSetupOut()
 {
+    static const QTemporaryDir home;
+    if (!home.isValid())
+        return false;
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
-    qputenv("HOME", QFile::encodeName(home));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    return true;
 }
 
 void PrivateScheduler::PointNowhere(const QString& socket)

@@ -57,8 +57,9 @@ public:
     static void PointNowhere(const QString& socket);
 
     // Keeps the user's own printing setup (PRINTER, LPDEST, ~/.cups) out of
-    // this process: HOME becomes `home`, an empty folder of the test's.
-    static void KeepUserSetupOut(const QString& home);
+    // this process: HOME becomes an empty temporary folder, kept until the
+    // process ends. False when that folder cannot be made.
+    static bool KeepUserSetupOut();
 
 private:
     QTemporaryDir dir_;

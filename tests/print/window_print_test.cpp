@@ -74,7 +74,6 @@ private:
     // The picture on the page the last job printed.
     QImage PrintedPicture();
 
-    QTemporaryDir home_;
     QTemporaryDir nowhere_{QStringLiteral("/tmp/razu-nocups-XXXXXX")};
     PrivateScheduler scheduler_;
     std::unique_ptr<razu::TForm1> form_;
@@ -83,9 +82,8 @@ private:
 
 void WindowPrintTest::initTestCase()
 {
-    QVERIFY(home_.isValid());
     QVERIFY(nowhere_.isValid());
-    PrivateScheduler::KeepUserSetupOut(home_.path());
+    QVERIFY(PrivateScheduler::KeepUserSetupOut());
     PrivateScheduler::PointNowhere(nowhere_.filePath(QStringLiteral("cups.sock")));
 
     form_ = std::make_unique<razu::TForm1>();
