@@ -1,5 +1,6 @@
 #include "form_scaling.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -45,16 +46,26 @@ QRect Scaled(const QRect& bounds, int numerator, int denominator)
 
 } // namespace
 
+void ApplyStoredFontHeight(QWidget& widget)
+{
+    if (HasOwnFont(widget))
+        SetFontHeight(widget, FontHeightOf(widget));
+}
+
+bool IsStoredFontHeightChange(const QEvent& event)
+{
+    return event.type() == QEvent::DynamicPropertyChange
+           && static_cast<const QDynamicPropertyChangeEvent&>(event).propertyName() == "fontHeight";
+}
+
 void ScaleToScreen(QWidget& form, int screenPixelsPerInch)
 {
     const int designPixelsPerInch = form.property("pixelsPerInch").toInt();
     const int designTextHeight = form.property("textHeight").toInt();
 
     const QList<QWidget*> children = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        if (HasOwnFont(*child))
-            SetFontHeight(*child, FontHeightOf(*child));
-    }
+    for (QWidget* child : children)
+        ApplyStoredFontHeight(*child);
 
     int windowFontHeight = FontHeightOf(form);
     if (screenPixelsPerInch != designPixelsPerInch)

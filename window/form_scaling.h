@@ -2,6 +2,7 @@
 
 #include "mul_div.h"
 
+class QEvent;
 class QWidget;
 
 namespace razu {
@@ -19,5 +20,15 @@ namespace razu {
 // of a child's own is resized in whole points by that ratio. Pictures keep
 // their pixel size and a single-line field's height follows its font.
 void ScaleToScreen(QWidget& form, int screenPixelsPerInch);
+
+// Gives a widget of the description its font's stored character height, when
+// the description gives it one ("fontHeight"). The window applies it as soon
+// as the description sets it, before the widget takes its text, so that no
+// text is first laid out in a font of another size: each font Qt loads for
+// that costs start-up time.
+void ApplyStoredFontHeight(QWidget& widget);
+
+// Whether an event tells that the description has just set "fontHeight".
+bool IsStoredFontHeightChange(const QEvent& event);
 
 } // namespace razu

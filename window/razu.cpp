@@ -1,5 +1,6 @@
 #include "razu.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QRect>
 #include <QString>
@@ -21,6 +22,16 @@ static void InitialiseWindowResources()
 
 namespace razu {
 
+namespace {
+
+// The window's components, as opposed to the windows it owns (an error box).
+bool IsComponent(const QObject& child)
+{
+    return child.isWidgetType() && !static_cast<const QWidget&>(child).isWindow();
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     InitialiseWindowResources();
@@ -33,11 +44,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         label->AdjustBounds();
 
     setWindowIcon(ApplicationIcon());
-
-    // The window follows its components whenever one of them moves or is
-    // resized (a label taking a new result).
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        child->installEventFilter(this);
     FitToContent();
 
     connect(Button1, &QPushButton::clicked, this,
@@ -66,9 +72,29 @@ void TForm1::Button2Click(QObject* /*sender*/)
     PrintWindowOnPrinter(*this, m_pixelsPerInch);
 }
 
+bool TForm1::event(QEvent* event)
+{
+    if (IsStoredFontHeightChange(*event))
+        ApplyStoredFontHeight(*this);
+    return QWidget::event(event);
+}
+
+void TForm1::childEvent(QChildEvent* event)
+{
+    // Each component is watched from the moment it is created: for its font
+    // height as the description sets it, and afterwards for its bounds.
+    if (event->added() && IsComponent(*event->child()))
+        event->child()->installEventFilter(this);
+    QWidget::childEvent(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+    if (IsStoredFontHeightChange(*event))
+        ApplyStoredFontHeight(*static_cast<QWidget*>(watched));
+    // The window follows its components whenever one of them moves or is
+    // resized (a label taking a new result).
+    else if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
         FitToContent();
     return QWidget::eventFilter(watched, event);
 }
@@ -76,8 +102,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::FitToContent()
 {
     QRect content;
-    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        content |= child->geometry();
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (IsComponent(*child))
+            content |= child->geometry();
+    }
     // Content reaches from the window's own corner, whatever its first
     // component's position.
     setFixedSize(content.right() + 1, content.bottom() + 1);

@@ -24,6 +24,8 @@ public:
     void Button2Click(QObject* sender);
 
 protected:
+    bool event(QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
