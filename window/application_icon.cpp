@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "png_resource.h"
+
 // The icon's resources live in an object library that reaches the program
 // through a static one, where nothing else would pull its initialiser in.
 static void InitialiseIconResources()
@@ -30,7 +32,7 @@ QPixmap LazyIconEngine::Picture(int side)
 {
     auto read = m_read.find(side);
     if (read == m_read.end())
-        read = m_read.insert(side, QPixmap(m_files.value(side)));
+        read = m_read.insert(side, QPixmap::fromImage(ReadPngResource(m_files.value(side))));
     return *read;
 }
 

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "png_resource.h"
+
 namespace razu {
 
 bool ThemesInEffect(const QWidget& widget)
@@ -30,9 +32,11 @@ TImage::TImage(QWidget* parent) : QLabel(parent)
 
 void TImage::setSource(const QString& resourcePath)
 {
-    QImage image(resourcePath);
+    QString error;
+    const QImage image = ReadPngResource(resourcePath, &error);
     if (image.isNull())
-        throw std::runtime_error("The picture " + resourcePath.toStdString() + " cannot be read");
+        throw std::runtime_error("The picture " + resourcePath.toStdString() + " cannot be read: "
+                                 + error.toStdString());
     m_source = resourcePath;
     setImage(image);
 }
