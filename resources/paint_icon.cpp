@@ -7,7 +7,9 @@
 // masts and wires stay sharp at 16 pixels as well as at 256.
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
@@ -125,6 +127,35 @@ void PaintIcon(QImage& image)
     painter.drawPath(tile);
 }
 
+// The icon with a palette of its own colours, alpha included, when it has
+// no more than 256 of them (a PNG of a quarter of the data to inflate when
+// the icon is shown); the icon as it is otherwise.
+QImage WithExactPalette(const QImage& argb)
+{
+    QList<QRgb> colours;
+    QHash<QRgb, int> indexOf;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (indexOf.contains(line[x]))
+                continue;
+            if (colours.size() == 256)
+                return argb;
+            indexOf.insert(line[x], static_cast<int>(colours.size()));
+            colours.append(line[x]);
+        }
+    }
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(colours);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x)
+            out[x] = static_cast<uchar>(indexOf.value(line[x]));
+    }
+    return indexed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -143,7 +174,13 @@ int main(int argc, char** argv)
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         PaintIcon(image);
         const QString path = folder + QStringLiteral("/%1.png").arg(size);
-        if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        const QImage stored = WithExactPalette(argb);
+        if (stored.convertToFormat(QImage::Format_ARGB32) != argb) {
+            std::fprintf(stderr, "razu-paint-icon: the %d-pixel icon changed in its palette\n", size);
+            return 1;
+        }
+        if (!stored.save(path, "PNG")) {
             std::fprintf(stderr, "razu-paint-icon: cannot write %s\n", qPrintable(path));
             return 1;
         }
