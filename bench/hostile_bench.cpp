@@ -1,6 +1,7 @@
 // razu-hostile-bench: how long the window takes with a megabyte of hostile
-// text: for the field to take it and show it, then from the click on
-// "Calcul" to the error box on screen. Goal: under a second each.
+// text: for the field to take it and show it, for each later repaint of the
+// field (a blink of its cursor repaints it), then from the click on "Calcul"
+// to the error box on screen. Goal: under a second each.
 //
 //   razu-hostile-bench
 
@@ -42,6 +43,16 @@ Times FieldMilliseconds(razu::TForm1& form, const QString& text)
     const double processor = ProcessorMilliseconds();
     timer.start();
     form.EditFr->setText(text);
+    form.EditFr->repaint();
+    return {static_cast<double>(timer.nsecsElapsed()) / 1e6, ProcessorMilliseconds() - processor};
+}
+
+// Milliseconds for the field to paint itself again with the text it holds.
+Times RepaintMilliseconds(razu::TForm1& form)
+{
+    QElapsedTimer timer;
+    const double processor = ProcessorMilliseconds();
+    timer.start();
     form.EditFr->repaint();
     return {static_cast<double>(timer.nsecsElapsed()) / 1e6, ProcessorMilliseconds() - processor};
 }
@@ -98,16 +109,21 @@ int main(int argc, char** argv)
         {"a megabyte of line feeds", Repeated("7\n", 1 << 20)},
     };
     int slow = 0;
-    std::printf("  %-33s %-25s %-25s\n", "", "field takes it", "click to box");
-    std::printf("  %-33s %12s %12s %12s %12s\n", "", "wall", "processor", "wall", "processor");
+    std::printf("  %-33s %-25s %-25s %-25s\n", "", "field takes it", "field repaints",
+                "click to box");
+    std::printf("  %-33s %12s %12s %12s %12s %12s %12s\n", "", "wall", "processor", "wall",
+                "processor", "wall", "processor");
     for (const auto& [name, text] : texts) {
         const Times field = FieldMilliseconds(form, text);
+        const Times repaint = RepaintMilliseconds(form);
         const Times answer = AnswerMilliseconds(form);
-        const double worst = std::max(field.wall, answer.wall);
+        const double worst = std::max({field.wall, repaint.wall, answer.wall});
         if (answer.wall < 0 || worst >= 1000)
             ++slow;
-        std::printf("  %-33s %9.1f ms %9.1f ms %9.1f ms %9.1f ms  %.2fx the goal of 1 s\n", name,
-                    field.wall, field.processor, answer.wall, answer.processor, worst / 1000);
+        std::printf("  %-33s %9.1f ms %9.1f ms %9.1f ms %9.1f ms %9.1f ms %9.1f ms  %.2fx the goal "
+                    "of 1 s\n",
+                    name, field.wall, field.processor, repaint.wall, repaint.processor, answer.wall,
+                    answer.processor, worst / 1000);
     }
     return slow == 0 ? 0 : 1;
 }

@@ -77,7 +77,7 @@ print_bench() {
 }
 
 hostile() {
-    echo "== Calcul with a megabyte of hostile text in the field: click to error box"
+    echo "== A megabyte of hostile text: the field taking it, repainting it, and Calcul to the error box"
     QT_QPA_PLATFORM=offscreen "$build/bench/razu-hostile-bench" || true
 }
 
