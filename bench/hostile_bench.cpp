@@ -36,24 +36,14 @@ struct Times
     double processor = -1;
 };
 
-// Milliseconds for the field to take the text and show it again.
-Times FieldMilliseconds(razu::TForm1& form, const QString& text)
+// How long a piece of work takes, in wall and processor milliseconds.
+template <typename Work>
+Times Timed(Work work)
 {
     QElapsedTimer timer;
     const double processor = ProcessorMilliseconds();
     timer.start();
-    form.EditFr->setText(text);
-    form.EditFr->repaint();
-    return {static_cast<double>(timer.nsecsElapsed()) / 1e6, ProcessorMilliseconds() - processor};
-}
-
-// Milliseconds for the field to paint itself again with the text it holds.
-Times RepaintMilliseconds(razu::TForm1& form)
-{
-    QElapsedTimer timer;
-    const double processor = ProcessorMilliseconds();
-    timer.start();
-    form.EditFr->repaint();
+    work();
     return {static_cast<double>(timer.nsecsElapsed()) / 1e6, ProcessorMilliseconds() - processor};
 }
 
@@ -114,8 +104,12 @@ int main(int argc, char** argv)
     std::printf("  %-33s %12s %12s %12s %12s %12s %12s\n", "", "wall", "processor", "wall",
                 "processor", "wall", "processor");
     for (const auto& [name, text] : texts) {
-        const Times field = FieldMilliseconds(form, text);
-        const Times repaint = RepaintMilliseconds(form);
+        // The field takes the text and shows it; then paints it once more.
+        const Times field = Timed([&] {
+            form.EditFr->setText(text);
+            form.EditFr->repaint();
+        });
+        const Times repaint = Timed([&] { form.EditFr->repaint(); });
         const Times answer = AnswerMilliseconds(form);
         const double worst = std::max({field.wall, repaint.wall, answer.wall});
         if (answer.wall < 0 || worst >= 1000)
