@@ -125,10 +125,8 @@ void PrintFaultsTest::schedulerStoppedWhileTheDocumentIsHandedOver()
     QVERIFY(stopped);
     QVERIFY2(error, "a document that never reached the scheduler was reported as printed");
     QCOMPARE(error->Code(), 1282); // IPP's "service unavailable"
-    const QString message = QString::fromUtf8(error->what());
-    const QString head = QStringLiteral("Erreur système.  Code : 1282.\n");
-    QVERIFY2(message.startsWith(head), qPrintable(message));
-    QVERIFY2(message.size() > head.size(), "the printing system's text is missing");
+    const QString fault = SystemErrorFault(QString::fromUtf8(error->what()), 1282);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(!printer.Printing());
 
     // Once a scheduler answers again, the same printer prints.
@@ -226,9 +224,8 @@ void PrintFaultsTest::faultInTheWindow()
         QVERIFY2(!box, qPrintable(box ? box->text : QString()));
     } else {
         QVERIFY2(box, "the fault showed no message");
-        const QString head = QStringLiteral("Erreur système.  Code : %1.\n").arg(code);
-        QVERIFY2(box->text.startsWith(head), qPrintable(box->text));
-        QVERIFY2(box->text.size() > head.size(), "the printing system's text is missing");
+        const QString fault = SystemErrorFault(box->text, code);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(box->title, razu::ApplicationTitle());
         QCOMPARE(box->icon, QMessageBox::Critical);
         QCOMPARE(box->buttonCount, 1);

@@ -250,10 +250,8 @@ void PrintoutTest::noSchedulerGivesTheSystemError()
     const auto error = PrintFails<razu::EOSError>(printer, window);
     QVERIFY(error);
     QCOMPARE(error->Code(), 1282); // IPP's "service unavailable"
-    const QString message = QString::fromUtf8(error->what());
-    const QString head = QStringLiteral("Erreur système.  Code : 1282.\n");
-    QVERIFY2(message.startsWith(head), qPrintable(message));
-    QVERIFY2(message.size() > head.size(), "the printing system's text is missing");
+    const QString fault = SystemErrorFault(QString::fromUtf8(error->what()), 1282);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(!printer.Printing());
     QVERIFY(printer.ChosenName().isEmpty());
 
