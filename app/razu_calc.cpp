@@ -18,7 +18,7 @@
 #endif
 
 #include "calcul_longueurs.h"
-#include "error_message.h"
+#include "full_stop.h"
 #include "regional_settings.h"
 
 namespace {

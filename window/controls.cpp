@@ -9,10 +9,7 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <utility>
-
-#include "png_resource.h"
 
 namespace razu {
 
@@ -28,17 +25,6 @@ bool ThemesInEffect(const QWidget& widget)
 TImage::TImage(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void TImage::setSource(const QString& resourcePath)
-{
-    QString error;
-    const QImage image = ReadPngResource(resourcePath, &error);
-    if (image.isNull())
-        throw std::runtime_error("The picture " + resourcePath.toStdString() + " cannot be read: "
-                                 + error.toStdString());
-    m_source = resourcePath;
-    setImage(image);
 }
 
 void TImage::setImage(const QImage& image)

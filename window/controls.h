@@ -2,7 +2,7 @@
 
 // The window's controls: the picture, the self-sizing label, the edit field
 // and the push button, each the Qt widget with the few behaviours the window
-// expects of it. Their settings come from the form description (razu.ui).
+// expects of it. Their settings come from the window's description.
 
 #include <QColor>
 #include <QImage>
@@ -14,17 +14,14 @@
 namespace razu {
 
 // A picture shown at its own size from the top-left corner, never stretched
-// in logical pixels. The image is decoded once, when the source is set.
+// in logical pixels.
 class TImage : public QLabel
 {
     Q_OBJECT
-    Q_PROPERTY(QString source READ source WRITE setSource)
 
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    QString source() const { return m_source; }
-    void setSource(const QString& resourcePath);
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
 
@@ -32,7 +29,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_source;
     QImage m_image;
     // The image enlarged pixel by pixel for the last device pixel ratio it
     // was painted at, so that a high-resolution screen gets sharp edges.
@@ -46,7 +42,6 @@ private:
 class TLabel : public QLabel
 {
     Q_OBJECT
-    Q_PROPERTY(QColor color READ color WRITE setColor)
 
 public:
     explicit TLabel(QWidget* parent = nullptr);

@@ -20,10 +20,6 @@ namespace razu {
 
 namespace {
 
-const char* const kNoDefaultPrinter = "Aucune imprimante par défaut sélectionnée";
-const char* const kJobUnderWay = "Impression en cours";
-const char* const kBadPrinter = "Imprimante sélectionnée incorrecte";
-
 // Small enough that the window answers now and then while a page is handed
 // over; the document itself is some tens of kilobytes.
 constexpr qsizetype kHandOverChunk = 16 * 1024;

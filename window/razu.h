@@ -1,15 +1,18 @@
 #pragma once
 
 // The main window: the antenna diagram with the four result labels over it,
-// the frequency field with its unit and the two buttons.
+// the frequency field with its unit and the two buttons, built from the
+// window's description.
 
 #include <QWidget>
 
-#include "ui_razu.h"
+#include <string_view>
+
+#include "controls.h"
 
 namespace razu {
 
-class TForm1 : public QWidget, public Ui::TForm1
+class TForm1 : public QWidget
 {
     Q_OBJECT
 
@@ -23,16 +26,29 @@ public:
     void Button1Click(QObject* sender);
     void Button2Click(QObject* sender);
 
+    // The components, in creation order.
+    TImage* RAZU = nullptr;
+    TLabel* LabelLongueurA = nullptr;
+    TLabel* LabelLongueurH = nullptr;
+    TLabel* LabelLongueursBE = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* LabelLongueurBE = nullptr;
+    TEdit* EditFr = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+
 protected:
-    bool event(QEvent* event) override;
-    void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateComponents();
+    template <class Component>
+    Component* Find(std::string_view name) const;
     // The window is always exactly as large as its components reach.
     void FitToContent();
 
     int m_pixelsPerInch = 96;
+    QList<QWidget*> m_components;
 };
 
 } // namespace razu

@@ -1,6 +1,6 @@
 #include "window_printout.h"
 
-#include "mul_div.h"
+#include "printed_size.h"
 #include "printer_errors.h"
 #include "printer_object.h"
 
@@ -44,13 +44,10 @@ void DrawPage(Printer& printer, QWidget& window, int windowPixelsPerInch)
 QSize PrintedSize(QSize pixels, int printerPixelsPerInchX, int printerPixelsPerInchY,
                   int windowPixelsPerInch)
 {
-    if (windowPixelsPerInch <= 0 || printerPixelsPerInchX <= 0 || printerPixelsPerInchY <= 0
-        || pixels.width() < 0 || pixels.height() < 0)
-        throw std::invalid_argument("PrintedSize: pixels per inch must be positive");
-    // One multiply-then-divide per side; all values are positive here, so
-    // a half rounds up.
-    return {MulDiv(pixels.width(), printerPixelsPerInchX, windowPixelsPerInch),
-            MulDiv(pixels.height(), printerPixelsPerInchY, windowPixelsPerInch)};
+    const PixelSize printed = razu::PrintedSize(PixelSize{pixels.width(), pixels.height()},
+                                                printerPixelsPerInchX, printerPixelsPerInchY,
+                                                windowPixelsPerInch);
+    return {printed.width, printed.height};
 }
 
 void PrintWindow(Printer& printer, QWidget& window, int windowPixelsPerInch)

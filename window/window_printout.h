@@ -26,10 +26,7 @@ void PrintWindowReporting(QWidget& window, int windowPixelsPerInch, PrintFailure
 // The same on a given printer object instead of the run's.
 void PrintWindow(Printer& printer, QWidget& window, int windowPixelsPerInch);
 
-// The size in printer dots of a picture of `pixels` shown at
-// `windowPixelsPerInch`: each side multiplied by the printer's pixels per
-// inch on its axis and divided by the window's, rounded to the nearest
-// integer with an exact half going up.
+// PrintedSize of printed_size.h on Qt's sizes.
 QSize PrintedSize(QSize pixels, int printerPixelsPerInchX, int printerPixelsPerInchY,
                   int windowPixelsPerInch);
 

@@ -14,7 +14,7 @@
 
 #include "calcul_longueurs.h"
 #include "portable_extended.h"
-#include "error_message.h"
+#include "full_stop.h"
 #include "reference.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "error_display.h"
+#include "error_text.h"
 #include "message_box_watch.h"
 #include "razu.h"
 
@@ -133,7 +134,7 @@ private slots:
         QVERIFY(box);
         const QString message = isolated ? Isolated(text) : QStringLiteral("''") + text + kTail;
         QCOMPARE(box->text, razu::ShownErrorText(message));
-        QVERIFY(box->text.size() <= razu::kLongestShownError);
+        QVERIFY(box->text.size() <= qsizetype(razu::kLongestShownError));
         QVERIFY(box->text.startsWith(message.left(990)));
         QVERIFY(box->text.endsWith(message.right(990)));
         QCOMPARE(box->text.count(QChar(0x2026)), 1);
@@ -148,7 +149,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        const qsizetype longest = razu::kLongestShownError;
+        const auto longest = qsizetype(razu::kLongestShownError);
         const qsizetype half = (longest - 1) / 2;
         const QString ellipsis(QChar(0x2026));
         const QString fits(longest, QLatin1Char('7'));

@@ -1,5 +1,6 @@
-// The pieces the window is built from: its adaptation to the screen, the
-// error display's texts and the icon.
+// The pieces the window is built from: its layout as Qt measures fonts,
+// Qt's answers to the error texts' questions, the printout's report and the
+// icon.
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -10,12 +11,13 @@
 
 #include "application_icon.h"
 #include "controls.h"
-#include "convert_integer.h"
 #include "error_display.h"
-#include "form_scaling.h"
+#include "form_components.h"
 #include "print_failure.h"
 #include "printer_errors.h"
-#include "ui_razu.h"
+#include "qt_text_properties.h"
+#include "razu.h"
+#include "text_properties_cases.h"
 #include "window_fonts.h"
 
 class WindowPartsTest : public QObject
@@ -25,33 +27,11 @@ class WindowPartsTest : public QObject
 private slots:
     void initTestCase() { QVERIFY(razu::ProvideTahoma()); }
 
-    void mulDiv_data()
-    {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<int>("numerator");
-        QTest::addColumn<int>("denominator");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("exact") << 11 << 192 << 96 << 22;
-        QTest::newRow("half goes up") << 11 << 144 << 96 << 17;
-        QTest::newRow("below half") << 11 << 120 << 96 << 14;
-        QTest::newRow("negative half goes down") << -11 << 144 << 96 << -17;
-        QTest::newRow("negative denominator") << 11 << 144 << -96 << -17;
-        QTest::newRow("product beyond 32 bits") << 2000000000 << 3 << 4 << 1500000000;
-    }
-    void mulDiv()
-    {
-        QFETCH(int, number);
-        QFETCH(int, numerator);
-        QFETCH(int, denominator);
-        QFETCH(int, expected);
-        QCOMPARE(razu::MulDiv(number, numerator, denominator), expected);
-    }
-
-    // The window as its description builds it, adapted to a screen. With
-    // Tahoma at 96 pixels per inch nothing moves; otherwise the components
-    // scale by the ratio of text heights, Qt's height of a line of Tahoma of
-    // 11 pixels (11) being the design one.
-    void scaleToScreen_data()
+    // The window's layout as Qt measures its fonts. With Tahoma at 96
+    // pixels per inch nothing moves; otherwise the components scale by the
+    // ratio of text heights, Qt's height of a line of Tahoma of 11 pixels
+    // (11) being the design one.
+    void qtFormLayout_data()
     {
         QTest::addColumn<int>("pixelsPerInch");
         QTest::addColumn<QString>("family");
@@ -78,7 +58,7 @@ private slots:
             << 96 << "DejaVu Sans" << 11 << QRect(369, 154, 58, 32) << QRect(369, 115, 88, 31)
             << 19 << QPoint(285, 189) << 16 << 23 << 492;
     }
-    void scaleToScreen()
+    void qtFormLayout()
     {
         QFETCH(int, pixelsPerInch);
         QFETCH(QString, family);
@@ -90,35 +70,30 @@ private slots:
         QFETCH(int, labelFont);
         QFETCH(int, unitFont);
         QFETCH(int, button2Right);
+        QCOMPARE(QFontInfo(razu::DescribedFont(family, 11, false)).family(), family);
 
-        QWidget form;
-        Ui::TForm1 ui;
-        ui.setupUi(&form);
-        for (QWidget* widget : QList<QWidget*>{&form, ui.LabelLongueurA, ui.LabelLongueurH,
-                                               ui.LabelLongueursBE, ui.Label1, ui.LabelLongueurBE,
-                                               ui.EditFr}) {
-            QFont font = widget->font();
-            font.setFamilies({family});
-            widget->setFont(font);
-        }
+        const razu::FormLayout layout = razu::QtFormLayout(pixelsPerInch, family);
 
-        razu::ScaleToScreen(form, pixelsPerInch);
+        const auto of = [&](std::string_view name) { return layout.components[razu::ComponentIndex(name)]; };
+        const auto rect = [](const razu::Bounds& b) { return QRect(b.left, b.top, b.width, b.height); };
+        QCOMPARE(layout.windowFontHeight, windowFont);
+        QCOMPARE(rect(of("Button1").bounds), button1);
+        QCOMPARE(of("Button2").bounds.Right() - 1, button2Right);
+        QCOMPARE(rect(of("EditFr").bounds), editFr);
+        QCOMPARE(of("EditFr").fontHeight, editFont);
+        QCOMPARE(rect(of("LabelLongueurA").bounds).topLeft(), labelA);
+        for (const char* label : {"LabelLongueurA", "LabelLongueurH", "LabelLongueursBE", "LabelLongueurBE"})
+            QCOMPARE(of(label).fontHeight, labelFont);
+        QCOMPARE(of("Label1").fontHeight, unitFont);
+        QCOMPARE(rect(of("RAZU").bounds), QRect(0, 0, 491, 233));
+    }
 
-        QCOMPARE(QFontInfo(form.font()).family(), family);
-        QCOMPARE(form.font().pixelSize(), windowFont);
-        QCOMPARE(ui.Button1->geometry(), button1);
-        QCOMPARE(ui.Button1->font().pixelSize(), windowFont);
-        QCOMPARE(ui.Button2->geometry().right(), button2Right);
-        QCOMPARE(ui.EditFr->geometry(), editFr);
-        QCOMPARE(ui.EditFr->font().pixelSize(), editFont);
-        QVERIFY(ui.EditFr->font().bold());
-        QCOMPARE(ui.LabelLongueurA->pos(), labelA);
-        for (const razu::TLabel* label :
-             {ui.LabelLongueurA, ui.LabelLongueurH, ui.LabelLongueursBE, ui.LabelLongueurBE})
-            QCOMPARE(label->font().pixelSize(), labelFont);
-        QCOMPARE(ui.Label1->font().pixelSize(), unitFont);
-        // The picture keeps its pixel size whatever else moves.
-        QCOMPARE(ui.RAZU->geometry(), QRect(0, 0, 491, 233));
+    // Qt's Unicode tables answer as the error texts need.
+    void qtTextProperties()
+    {
+        const std::vector<std::string> disagreements =
+            text_properties_cases::Disagreements(razu::QtTextProperties());
+        QVERIFY2(disagreements.empty(), disagreements.empty() ? "" : disagreements.front().c_str());
     }
 
     void applicationTitle_data()
@@ -136,23 +111,6 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(razu::ApplicationTitleFor(path), title);
-    }
-
-    void errorText()
-    {
-        const auto u = [](const char* text) { return QString::fromUtf8(text); };
-        // A conversion error's text holds what was typed, even a NUL.
-        try {
-            razu::ConvertInteger(std::string_view("7\0" "1", 3));
-            QFAIL("no conversion error");
-        } catch (const razu::EConvertError& error) {
-            QCOMPARE(razu::ErrorText(error),
-                     u("''7") + QChar(0) + u("1'' n'est pas une valeur entière valide."));
-        }
-        QCOMPARE(razu::ErrorText(razu::EPrinter("Impression en cours")),
-                 u("Impression en cours."));
-        QCOMPARE(razu::ErrorText(std::runtime_error("Fin.")), u("Fin."));
-        QCOMPARE(razu::ErrorText(std::runtime_error("")), QString());
     }
 
     // What the printout module reports comes back as the error it threw.
@@ -212,11 +170,8 @@ private slots:
     void fieldShowsNumbersAsShapedTextWould()
     {
         QFETCH(QString, text);
-        QWidget form;
-        Ui::TForm1 ui;
-        ui.setupUi(&form);
-        razu::ScaleToScreen(form, 96);
-        const QFont unshaped = ui.EditFr->font();
+        razu::TForm1 form;
+        const QFont unshaped = form.EditFr->font();
         QCOMPARE(unshaped.styleStrategy() & QFont::PreferNoShaping, QFont::PreferNoShaping);
         QFont shaped = unshaped;
         shaped.setStyleStrategy(QFont::PreferDefault);
@@ -224,7 +179,7 @@ private slots:
         const auto look = [&](const QFont& font) {
             razu::TEdit field;
             field.setFont(font);
-            field.resize(400, ui.EditFr->height());
+            field.resize(400, form.EditFr->height());
             field.setText(text);
             field.setCursorPosition(0);
             return field.grab().toImage();

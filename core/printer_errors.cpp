@@ -4,7 +4,7 @@ namespace razu {
 
 EOSError::EOSError(int code, const std::string& systemText)
     : std::runtime_error("Erreur système.  Code : " + std::to_string(code) + ".\n" + systemText),
-      code_(code), systemText_(systemText)
+      m_code(code), m_systemText(systemText)
 {
 }
 

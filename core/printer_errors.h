@@ -5,6 +5,11 @@
 
 namespace razu {
 
+// What a printer error tells the user, in the printing system's own words.
+inline constexpr char kNoDefaultPrinter[] = "Aucune imprimante par défaut sélectionnée";
+inline constexpr char kJobUnderWay[] = "Impression en cours";
+inline constexpr char kBadPrinter[] = "Imprimante sélectionnée incorrecte";
+
 // A printer error the user is told about in its own words: no default
 // printer, a print begun while a job is under way, a printer that cannot be
 // opened. what() is the message, UTF-8.
@@ -15,17 +20,17 @@ public:
 
 // The printing system could not be asked, or refused a job. what() is
 // "Erreur système.  Code : <code>." followed by a line break and the
-// printing system's text, UTF-8.
+// system's text for that code, UTF-8.
 class EOSError : public std::runtime_error {
 public:
     EOSError(int code, const std::string& systemText);
 
-    int Code() const noexcept { return code_; }
-    const std::string& SystemText() const noexcept { return systemText_; }
+    int Code() const noexcept { return m_code; }
+    const std::string& SystemText() const noexcept { return m_systemText; }
 
 private:
-    int code_;
-    std::string systemText_;
+    int m_code;
+    std::string m_systemText;
 };
 
 } // namespace razu
