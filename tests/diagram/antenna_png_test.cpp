@@ -3,6 +3,7 @@
 // drawing program that produced it.
 
 #include "png_file.h"
+#include "png_image.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -66,6 +67,7 @@ private slots:
     void mastsStandWholeDownToTheGrass_data();
     void mastsStandWholeDownToTheGrass();
     void qtReadsTheSameColours();
+    void windowsDecoderReadsTheSameColours();
 
     void drawingProgramReproducesThePicture();
     void drawingProgramReportsFailures_data();
@@ -434,6 +436,26 @@ void AntennaPngTest::qtReadsTheSameColours()
                                      .arg(y)
                                      .arg(Hex(image.pixel(x, y)), Hex(ColourAt(x, y)))));
             }
+        }
+    }
+}
+
+// The Windows window decodes the picture itself.
+void AntennaPngTest::windowsDecoderReadsTheSameColours()
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(stored_.constData());
+    const razu::RgbImage image =
+        razu::DecodeIndexedPng(std::span(bytes, static_cast<std::size_t>(stored_.size())));
+    QCOMPARE(image.width, kWidth);
+    QCOMPARE(image.height, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const QRgb decoded = 0xff000000u | image.At(x, y);
+            if (decoded != ColourAt(x, y))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): decoded %3, the file holds %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(Hex(decoded), Hex(ColourAt(x, y)))));
         }
     }
 }
