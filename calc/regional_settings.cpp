@@ -21,8 +21,19 @@ constexpr char kDefaultSeparator = '.';
 
 char RegionalDecimalSeparator()
 {
+    // The user's own setting, read where the regional settings keep it, so
+    // that a change made meanwhile by another program is seen (Wine keeps
+    // the value its locale functions first read for the life of a process);
+    // the locale's when the user has set none.
     wchar_t setting[8] = {};
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, setting, 8);
+    DWORD bytes = sizeof setting;
+    int length = 0;
+    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal",
+                                        RRF_RT_REG_SZ, nullptr, setting, &bytes);
+    if (status == ERROR_SUCCESS)
+        length = static_cast<int>(bytes / sizeof setting[0]);
+    else if (status != ERROR_MORE_DATA)
+        length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, setting, 8);
     // length counts the terminating null.
     if (length != 2 || setting[0] > 0x7f)
         return kDefaultSeparator;

@@ -36,19 +36,19 @@ struct Colour {
 inline constexpr Colour kClAqua{0, 255, 255};
 
 struct ComponentDescription {
-    ComponentKind kind;
-    std::string_view name;
-    Bounds bounds;
+    ComponentKind kind = ComponentKind::Picture;
+    std::string_view name{};
+    Bounds bounds{};
     // Character height in pixels at the design resolution, without internal
     // leading; 0 where the component takes the window's font.
     int fontHeight = 0;
     bool bold = false;
-    std::string_view text;
+    std::string_view text{};
     // Filled behind the text where visual themes are not in effect.
-    std::optional<Colour> colour;
+    std::optional<Colour> colour{};
     // For screen readers: what a component is, and what a result measures.
-    std::string_view accessibleName;
-    std::string_view accessibleDescription;
+    std::string_view accessibleName{};
+    std::string_view accessibleDescription{};
     // Position in the tab order; -1 for what cannot take the focus.
     int tabOrder = -1;
 };

@@ -1,12 +1,15 @@
 // razu-paint-icon: draws the application icon, the antenna of the window's
 // diagram in small, at each size the desktop asks for.
 //
-//     razu-paint-icon FOLDER SIZE...    writes FOLDER/SIZE.png for each SIZE
+//     razu-paint-icon FOLDER SIZE...       writes FOLDER/SIZE.png for each SIZE
+//     razu-paint-icon --ico FILE SIZE...   writes one Windows icon file with
+//                                          every SIZE
 //
 // Every element is placed on whole pixels of the size being drawn, so that
 // masts and wires stay sharp at 16 pixels as well as at 256.
 
 #include <QColor>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -19,6 +22,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#include "windows_icon_file.h"
 
 namespace {
 
@@ -156,25 +162,44 @@ QImage WithExactPalette(const QImage& argb)
     return indexed;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+QImage PaintedIcon(int size)
 {
-    if (argc < 3) {
-        std::fputs("Usage: razu-paint-icon FOLDER SIZE...\n", stderr);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    for (int i = 2; i < argc; ++i) {
-        const int size = std::atoi(argv[i]);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    PaintIcon(image);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool ReadSizes(int count, char** arguments, QList<int>& sizes)
+{
+    for (int i = 0; i < count; ++i) {
+        const int size = std::atoi(arguments[i]);
         if (size < 16 || size > 1024) {
-            std::fprintf(stderr, "razu-paint-icon: %s is not a size from 16 to 1024\n", argv[i]);
-            return 2;
+            std::fprintf(stderr, "razu-paint-icon: %s is not a size from 16 to 1024\n", arguments[i]);
+            return false;
         }
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        PaintIcon(image);
+        sizes << size;
+    }
+    return true;
+}
+
+int WriteIconFile(const QString& path, const QList<int>& sizes)
+{
+    QList<QImage> pictures;
+    for (const int size : sizes)
+        pictures << PaintedIcon(size);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(WindowsIconFile(pictures)) < 0 || !file.flush()) {
+        std::fprintf(stderr, "razu-paint-icon: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}
+
+int WritePngFiles(const QString& folder, const QList<int>& sizes)
+{
+    for (const int size : sizes) {
         const QString path = folder + QStringLiteral("/%1.png").arg(size);
-        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        const QImage argb = PaintedIcon(size);
         const QImage stored = WithExactPalette(argb);
         if (stored.convertToFormat(QImage::Format_ARGB32) != argb) {
             std::fprintf(stderr, "razu-paint-icon: the %d-pixel icon changed in its palette\n", size);
@@ -186,4 +211,21 @@ int main(int argc, char** argv)
         }
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool iconFile = argc >= 2 && std::string_view(argv[1]) == "--ico";
+    const int first = iconFile ? 3 : 2;
+    QList<int> sizes;
+    if (argc <= first || !ReadSizes(argc - first, argv + first, sizes)) {
+        std::fputs("Usage: razu-paint-icon FOLDER SIZE...\n"
+                   "       razu-paint-icon --ico FILE SIZE...\n",
+                   stderr);
+        return 2;
+    }
+    const QString target = QString::fromLocal8Bit(argv[first - 1]);
+    return iconFile ? WriteIconFile(target, sizes) : WritePngFiles(target, sizes);
 }

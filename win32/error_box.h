@@ -1,0 +1,38 @@
+#pragma once
+
+// The one place where errors raised while the window handles a click are
+// shown to the user, as a Windows message box.
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "windows_api.h"
+
+namespace razu {
+
+// The title the program is known by: this program file's name by the rule
+// of ApplicationTitleFor.
+std::u16string ApplicationTitle();
+
+// Shows an error in a message box: ErrorBoxText (error_text.h), the
+// application title as caption, an error icon and one OK button. The box
+// belongs to the active window, or to fallbackOwner when none is active,
+// which it disables until it is closed.
+void ShowError(const std::exception& error, HWND fallbackOwner);
+
+// Runs a click handler and shows whatever it raises: no exception may cross
+// the window procedure back into the system.
+template <class Handler>
+void RunHandler(HWND owner, Handler&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowError(error, owner);
+    } catch (...) {
+        ShowError(std::runtime_error("Exception inconnue"), owner);
+    }
+}
+
+} // namespace razu

@@ -1,0 +1,264 @@
+#include "printout.h"
+
+#include <winspool.h>
+
+#include "printed_size.h"
+#include "printer_errors.h"
+#include "razu.h"
+#include "wide_text.h"
+#include "window_image.h"
+
+namespace razu {
+
+namespace {
+
+// The printer whose job is under way: the printing system's callback
+// carries only the device context.
+Printer* g_printing = nullptr;
+
+[[noreturn]] void ThrowLastError()
+{
+    const DWORD code = GetLastError();
+    throw EOSError(static_cast<int>(code), SystemErrorText(code));
+}
+
+// The name the printing system gives as its default printer; empty when it
+// names none.
+std::wstring DefaultPrinterName()
+{
+    DWORD length = 0;
+    if (GetDefaultPrinterW(nullptr, &length))
+        return {};
+    DWORD error = GetLastError();
+    if (error == ERROR_INSUFFICIENT_BUFFER) {
+        std::wstring name(length, L'\0');
+        if (GetDefaultPrinterW(name.data(), &length)) {
+            name.resize(length > 0 ? length - 1 : 0);
+            return name;
+        }
+        error = GetLastError();
+    }
+    if (error == ERROR_FILE_NOT_FOUND)
+        return {};
+    SetLastError(error);
+    ThrowLastError();
+}
+
+std::vector<std::wstring> InstalledPrinters()
+{
+    const DWORD flags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
+    DWORD needed = 0;
+    DWORD count = 0;
+    EnumPrintersW(flags, nullptr, 4, nullptr, 0, &needed, &count);
+    std::vector<std::byte> buffer(needed);
+    if (needed > 0
+        && !EnumPrintersW(flags, nullptr, 4, reinterpret_cast<BYTE*>(buffer.data()), needed, &needed, &count))
+        ThrowLastError();
+    std::vector<std::wstring> names;
+    const auto* printers = reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data());
+    for (DWORD i = 0; i < count; ++i)
+        names.emplace_back(printers[i].pPrinterName);
+    return names;
+}
+
+// The printer's default settings now, or nothing when it gives none.
+std::vector<std::byte> DefaultSettings(const std::wstring& name)
+{
+    HANDLE printer = nullptr;
+    if (!OpenPrinterW(const_cast<wchar_t*>(name.c_str()), &printer, nullptr))
+        return {};
+    std::vector<std::byte> settings;
+    const LONG size = DocumentPropertiesW(nullptr, printer, const_cast<wchar_t*>(name.c_str()), nullptr,
+                                          nullptr, 0);
+    if (size > 0) {
+        settings.resize(static_cast<std::size_t>(size));
+        if (DocumentPropertiesW(nullptr, printer, const_cast<wchar_t*>(name.c_str()),
+                                reinterpret_cast<DEVMODEW*>(settings.data()), nullptr, DM_OUT_BUFFER)
+            != IDOK)
+            settings.clear();
+    }
+    ClosePrinter(printer);
+    return settings;
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b)
+{
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
+                                TRUE)
+           == CSTR_EQUAL;
+}
+
+// Handles the window's pending messages as its own loop would.
+void HandlePendingMessages(TForm1& form)
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // The program's loop ends on it once the job is over.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (!form.PreTranslateMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+} // namespace
+
+std::string SystemErrorText(DWORD code)
+{
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message(text != nullptr ? text : L"", length);
+    LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
+        message.pop_back();
+    return Wtf8FromUtf16(Utf16(message));
+}
+
+Printer::Printer() = default;
+
+Printer::~Printer() = default;
+
+Printer& Printer::OfRun()
+{
+    static Printer printer;
+    return printer;
+}
+
+void Printer::SetJobCallback(JobCallback callback)
+{
+    m_callback = std::move(callback);
+}
+
+void Printer::Choose()
+{
+    const std::wstring name = DefaultPrinterName();
+    if (!m_installed)
+        m_installed = InstalledPrinters();
+    if (name.empty())
+        throw EPrinter(kNoDefaultPrinter);
+    // The list is the one read at the first print: a printer installed
+    // since is not found until the program starts again.
+    for (const std::wstring& installed : *m_installed) {
+        if (SameName(installed, name)) {
+            m_chosen = installed;
+            m_settings = DefaultSettings(installed);
+            return;
+        }
+    }
+    throw EPrinter(kNoDefaultPrinter);
+}
+
+void Printer::Open()
+{
+    const auto* settings = m_settings.empty() ? nullptr : reinterpret_cast<const DEVMODEW*>(m_settings.data());
+    m_surface.reset(CreateDCW(L"WINSPOOL", m_chosen.c_str(), nullptr, settings));
+    if (!m_surface)
+        throw EPrinter(kBadPrinter);
+}
+
+BOOL CALLBACK Printer::AbortProcedure(HDC /*dc*/, int /*error*/)
+{
+    if (g_printing != nullptr && g_printing->m_callback)
+        g_printing->m_callback();
+    // Nothing in the program aborts a job.
+    return TRUE;
+}
+
+void Printer::BeginDoc()
+{
+    if (m_printing)
+        throw EPrinter(kJobUnderWay);
+    if (m_chosen.empty())
+        Choose();
+    if (!m_surface)
+        Open();
+
+    m_printing = true;
+    g_printing = this;
+    SetAbortProc(m_surface.get(), AbortProcedure);
+    // The document has a name, empty: a job without one is refused.
+    DOCINFOW document{};
+    document.cbSize = sizeof document;
+    document.lpszDocName = L"";
+    if (StartDocW(m_surface.get(), &document) <= 0) {
+        m_printing = false;
+        ThrowLastError();
+    }
+    if (StartPage(m_surface.get()) <= 0) {
+        const DWORD code = GetLastError();
+        AbortDoc(m_surface.get());
+        m_printing = false;
+        SetLastError(code);
+        ThrowLastError();
+    }
+}
+
+int Printer::PageDpiX() const
+{
+    return GetDeviceCaps(m_surface.get(), LOGPIXELSX);
+}
+
+int Printer::PageDpiY() const
+{
+    return GetDeviceCaps(m_surface.get(), LOGPIXELSY);
+}
+
+void Printer::EndDoc()
+{
+    if (!m_printing)
+        return;
+    struct Over {
+        Printer& printer;
+        ~Over()
+        {
+            printer.m_printing = false;
+            if (g_printing == &printer)
+                g_printing = nullptr;
+        }
+    } over{*this};
+    // A page or document the printing system does not take is not a print.
+    const bool pageTaken = EndPage(m_surface.get()) > 0;
+    const DWORD pageError = GetLastError();
+    const bool documentTaken = ::EndDoc(m_surface.get()) > 0;
+    if (!pageTaken) {
+        SetLastError(pageError);
+        ThrowLastError();
+    }
+    if (!documentTaken)
+        ThrowLastError();
+}
+
+void PrintWindow(Printer& printer, const TForm1& form)
+{
+    printer.BeginDoc();
+    try {
+        const WindowImage image(form);
+        const PixelSize printed =
+            PrintedSize(image.Size(), printer.PageDpiX(), printer.PageDpiY(), form.PixelsPerInch());
+        StretchDIBits(printer.Canvas(), 0, 0, printed.width, printed.height, 0, 0, image.Size().width,
+                      image.Size().height, image.Bits(), &image.Info(), DIB_RGB_COLORS, SRCCOPY);
+    } catch (...) {
+        // A started job is always closed; the error shown is the first one.
+        try {
+            printer.EndDoc();
+        } catch (...) {
+        }
+        throw;
+    }
+    printer.EndDoc();
+}
+
+void PrintWindowOnPrinter(TForm1& form)
+{
+    Printer& printer = Printer::OfRun();
+    printer.SetJobCallback([&form] { HandlePendingMessages(form); });
+    PrintWindow(printer, form);
+}
+
+} // namespace razu

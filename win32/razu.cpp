@@ -1,0 +1,337 @@
+#include "razu.h"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "calcul_longueurs.h"
+#include "error_box.h"
+#include "printout.h"
+#include "regional_settings.h"
+#include "visual_themes.h"
+#include "wide_text.h"
+
+namespace razu {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TForm1";
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kExtendedStyle = WS_EX_APPWINDOW;
+// Control identifiers, clear of IDOK and IDCANCEL, which the keyboard
+// handling sends for Enter and Escape.
+constexpr int kFirstControlId = 100;
+
+std::wstring WideFromUtf8(std::string_view text)
+{
+    return Wide(Utf16FromWtf8(text));
+}
+
+FontHandle DescribedFont(int height, bool bold)
+{
+    const std::wstring family = WideFromUtf8(kForm1.fontFamily);
+    HFONT font = CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, family.c_str());
+    if (font == nullptr)
+        throw std::runtime_error("The window's font cannot be made");
+    return FontHandle(font);
+}
+
+// The height of the text "0" in the window's family at that character
+// height: the cell height of a line.
+int LineHeight(int height, bool bold)
+{
+    const FontHandle font = DescribedFont(height, bold);
+    const WindowDC screen(nullptr);
+    const Selected selected(screen.Get(), font.get());
+    SIZE size{};
+    GetTextExtentPoint32W(screen.Get(), L"0", 1, &size);
+    return size.cy;
+}
+
+int ScreenPixelsPerInch()
+{
+    const WindowDC screen(nullptr);
+    return GetDeviceCaps(screen.Get(), LOGPIXELSY);
+}
+
+COLORREF ColourRef(const Colour& colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kClassName;
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXICON),
+                                                      GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    // A second window of the same program finds the class there already.
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw std::runtime_error("The window's class cannot be registered");
+}
+
+} // namespace
+
+TForm1::TForm1(HINSTANCE instance)
+{
+    RegisterWindowClass(instance, WindowProcedure);
+    m_taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+    ReadRegionalSettings();
+    m_diagram.emplace();
+    m_pixelsPerInch = ScreenPixelsPerInch();
+
+    const std::wstring caption = WideFromUtf8(kForm1.caption);
+    m_window = CreateWindowExW(kExtendedStyle, kClassName, caption.c_str(), kStyle, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    if (m_window == nullptr)
+        throw std::runtime_error("The window cannot be made");
+    CreateComponents();
+    FitToContent();
+}
+
+TForm1::~TForm1()
+{
+    if (m_window != nullptr) {
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+        DestroyWindow(m_window);
+    }
+}
+
+void TForm1::CreateComponents()
+{
+    const FormLayout layout = LayOutForm(kForm1, m_pixelsPerInch, kForm1.textHeight, LineHeight);
+    m_windowFont = DescribedFont(layout.windowFontHeight, false);
+    // Decided once: a later change of theme leaves the labels as they are.
+    const bool transparentLabels = VisualThemesInEffect();
+
+    std::size_t label = 0;
+    for (std::size_t i = 0; i < kForm1.components.size(); ++i) {
+        const ComponentDescription& description = kForm1.components[i];
+        const ComponentLayout& placed = layout.components[i];
+        switch (description.kind) {
+        case ComponentKind::Picture:
+            break; // drawn by the window at (0, 0), at its own size
+        case ComponentKind::Label:
+            m_labels[label] = std::make_unique<TLabel>(m_window, placed.bounds,
+                                                       DescribedFont(placed.fontHeight, description.bold),
+                                                       ColourRef(*description.colour), transparentLabels);
+            m_labels[label++]->SetCaption(Utf16FromWtf8(description.text));
+            break;
+        case ComponentKind::Edit:
+        case ComponentKind::Button:
+            CreateControl(description, placed);
+            break;
+        }
+    }
+}
+
+HWND TForm1::CreateControl(const ComponentDescription& description, const ComponentLayout& layout)
+{
+    const bool edit = description.kind == ComponentKind::Edit;
+    const std::wstring text = WideFromUtf8(description.text);
+    const Bounds& bounds = layout.bounds;
+    const auto id = static_cast<INT_PTR>(kFirstControlId + ComponentIndex(description.name));
+    HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, edit ? L"EDIT" : L"BUTTON", text.c_str(),
+                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP
+                                       | (edit ? ES_AUTOHSCROLL | ES_LEFT : BS_PUSHBUTTON),
+                                   bounds.left, bounds.top, bounds.width, bounds.height, m_window,
+                                   reinterpret_cast<HMENU>(id), nullptr, nullptr);
+    if (control == nullptr)
+        throw std::runtime_error("A control of the window cannot be made");
+    if (edit) {
+        m_fieldFont = DescribedFont(layout.fontHeight, description.bold);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_fieldFont.get()), FALSE);
+        // Any length: the whole text reaches the calculation and its message.
+        SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+        m_editFr = control;
+    } else {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_windowFont.get()), FALSE);
+        (description.name == "Button1" ? m_button1 : m_button2) = control;
+    }
+    return control;
+}
+
+Bounds TForm1::ComponentBounds(std::string_view name) const
+{
+    const std::size_t index = ComponentIndex(name);
+    if (index >= kForm1.components.size())
+        throw std::invalid_argument("no component " + std::string(name));
+    const ComponentDescription& description = kForm1.components[index];
+    switch (description.kind) {
+    case ComponentKind::Picture:
+        return {0, 0, m_diagram->Size().width, m_diagram->Size().height};
+    case ComponentKind::Label: {
+        const auto isLabel = [](const ComponentDescription& c) { return c.kind == ComponentKind::Label; };
+        const auto before = std::count_if(kForm1.components.begin(), kForm1.components.begin() + index, isLabel);
+        return m_labels[static_cast<std::size_t>(before)]->BoundsRect();
+    }
+    case ComponentKind::Edit:
+    case ComponentKind::Button:
+        break;
+    }
+    HWND control = GetDlgItem(m_window, static_cast<int>(kFirstControlId + index));
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void TForm1::Show(int showCommand)
+{
+    ShowWindow(m_window, showCommand);
+    UpdateWindow(m_window);
+    SetFocus(m_editFr);
+    SendMessageW(m_editFr, EM_SETSEL, 0, -1);
+}
+
+bool TForm1::PreTranslateMessage(MSG& message)
+{
+    // Enter presses the focused button, as Space does; neither button is a
+    // default button, so Enter anywhere else does nothing.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN
+        && (message.hwnd == m_button1 || message.hwnd == m_button2)) {
+        SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+        return true;
+    }
+    // Tab and the arrows move between the controls, and a field reached so
+    // has its text selected.
+    return IsDialogMessageW(m_window, &message) != FALSE;
+}
+
+void TForm1::Button1Click(HWND /*sender*/)
+{
+    std::vector<wchar_t> text(static_cast<std::size_t>(GetWindowTextLengthW(m_editFr)) + 1);
+    const int length = GetWindowTextW(m_editFr, text.data(), static_cast<int>(text.size()));
+    const std::string typed = Wtf8FromUtf16(Utf16(std::wstring_view(text.data(), static_cast<std::size_t>(length))));
+    const auto texts = CalculLongueurs(typed, m_decimalSeparator);
+    if (!texts)
+        return;
+    LabelLongueurA().SetCaption(Utf16FromWtf8(texts->labelLongueurA));
+    LabelLongueurH().SetCaption(Utf16FromWtf8(texts->labelLongueurH));
+    LabelLongueursBE().SetCaption(Utf16FromWtf8(texts->labelLongueursBE));
+    LabelLongueurBE().SetCaption(Utf16FromWtf8(texts->labelLongueurBE));
+    FitToContent();
+}
+
+void TForm1::Button2Click(HWND /*sender*/)
+{
+    PrintWindowOnPrinter(*this);
+}
+
+void TForm1::Paint(HDC dc) const
+{
+    m_diagram->Paint(dc);
+    for (const auto& label : m_labels)
+        label->Paint(dc);
+}
+
+void TForm1::ReadRegionalSettings()
+{
+    m_decimalSeparator = RegionalDecimalSeparator();
+}
+
+SIZE TForm1::WindowSizeFor(PixelSize client) const
+{
+    RECT rect{0, 0, client.width, client.height};
+    AdjustWindowRectEx(&rect, kStyle, FALSE, kExtendedStyle);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void TForm1::FitToContent()
+{
+    std::vector<Bounds> bounds;
+    for (const ComponentDescription& component : kForm1.components)
+        bounds.push_back(ComponentBounds(component.name));
+    m_fitted = ContentSize(bounds);
+    const SIZE size = WindowSizeFor(m_fitted);
+    SetWindowPos(m_window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK TForm1::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->m_window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return form->Dispatch(message, wParam, lParam);
+}
+
+LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND window = m_window;
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(m_window, &paint);
+        Paint(dc);
+        EndPaint(m_window, &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        Paint(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            const HWND sender = reinterpret_cast<HWND>(lParam);
+            if (sender != nullptr && sender == m_button1)
+                RunHandler(m_window, [&] { Button1Click(sender); });
+            else if (sender != nullptr && sender == m_button2)
+                RunHandler(m_window, [&] { Button2Click(sender); });
+        }
+        return 0;
+    case WM_GETMINMAXINFO: {
+        // Dragging the frame or maximizing leaves the window at the size of
+        // its content.
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        if (m_fitted.width > 0) {
+            const SIZE size = WindowSizeFor(m_fitted);
+            limits->ptMinTrackSize = limits->ptMaxTrackSize = limits->ptMaxSize = {size.cx, size.cy};
+        }
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // The control that had the focus gets it back, as it was left.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            m_focused = GetFocus();
+        } else if (m_focused != nullptr && IsChild(m_window, m_focused)) {
+            SetFocus(m_focused);
+            return 0;
+        }
+        break;
+    case WM_SETTINGCHANGE:
+        if (lParam != 0 && std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) == L"intl")
+            ReadRegionalSettings();
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        m_window = nullptr;
+        break;
+    default:
+        if (message == m_taskbarCreated && message != 0)
+            ReadRegionalSettings();
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace razu

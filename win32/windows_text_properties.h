@@ -1,0 +1,15 @@
+#pragma once
+
+#include "text_properties.h"
+
+namespace razu {
+
+// Unicode as the Windows API knows it.
+class WindowsTextProperties final : public TextProperties {
+public:
+    bool IsRightToLeft(char32_t c) const override;
+    bool IsGraphemeBoundary(std::u16string_view text, std::size_t position) const override;
+    std::u16string ToLower(std::u16string_view text) const override;
+};
+
+} // namespace razu
