@@ -17,13 +17,19 @@ void TLabel::SetCaption(std::u16string caption)
     Invalidate();
 }
 
-void TLabel::AdjustBounds()
+SIZE TLabel::TextSize(std::u16string_view text) const
 {
-    const std::wstring measured = m_caption.empty() ? std::wstring(L" ") : Wide(m_caption);
+    const std::wstring measured = text.empty() ? std::wstring(L" ") : Wide(text);
     const WindowDC screen(m_owner);
     const Selected font(screen.Get(), m_font.get());
     SIZE size{};
     GetTextExtentPoint32W(screen.Get(), measured.data(), static_cast<int>(measured.size()), &size);
+    return size;
+}
+
+void TLabel::AdjustBounds()
+{
+    const SIZE size = TextSize(m_caption);
     m_bounds.width = size.cx;
     m_bounds.height = size.cy;
 }

@@ -19,6 +19,8 @@ public:
     void SetCaption(std::u16string caption);
 
     const Bounds& BoundsRect() const { return m_bounds; }
+    // A text's width and height in the label's font; a blank's for none.
+    SIZE TextSize(std::u16string_view text) const;
     bool Transparent() const { return m_transparent; }
 
     void Paint(HDC dc) const;

@@ -239,6 +239,16 @@ void TForm1::Paint(HDC dc) const
         label->Paint(dc);
 }
 
+void TForm1::MoveFocus(bool backwards)
+{
+    HWND next = GetNextDlgTabItem(m_window, GetFocus(), backwards ? TRUE : FALSE);
+    if (next == nullptr)
+        return;
+    SetFocus(next);
+    if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(next, EM_SETSEL, 0, -1);
+}
+
 void TForm1::ReadRegionalSettings()
 {
     m_decimalSeparator = RegionalDecimalSeparator();
@@ -307,6 +317,21 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_WINDOWPOSCHANGING: {
+        // Nothing resizes the window but its content.
+        auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+        if (m_fitted.width > 0 && !(position->flags & SWP_NOSIZE)) {
+            const SIZE size = WindowSizeFor(m_fitted);
+            position->cx = size.cx;
+            position->cy = size.cy;
+        }
+        break;
+    }
+    case WM_NEXTDLGCTL:
+        // What a dialog does for Tab: the next control in tab order, or
+        // the previous one, and a field reached so has its text selected.
+        MoveFocus(wParam != 0 && LOWORD(lParam) == 0);
+        return 0;
     case WM_ACTIVATE:
         // The control that had the focus gets it back, as it was left.
         if (LOWORD(wParam) == WA_INACTIVE) {

@@ -70,6 +70,7 @@ private:
     void FitToContent();
     SIZE WindowSizeFor(PixelSize client) const;
     void ReadRegionalSettings();
+    void MoveFocus(bool backwards);
 
     HWND m_window = nullptr;
     int m_pixelsPerInch = 96;

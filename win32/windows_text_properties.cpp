@@ -25,7 +25,9 @@ bool WindowsTextProperties::IsRightToLeft(char32_t c) const
     // Kharoshthi, ..., Adlam, the Arabic mathematical letters).
     if (c > 0xffff)
         return (c >= 0x10800 && c <= 0x10fff) || (c >= 0x1e800 && c <= 0x1efff);
-    return (TypeOf(CT_CTYPE2, static_cast<char16_t>(c)) & (C2_RIGHTTOLEFT | C2_ARABICNUMBER)) != 0;
+    // The second character type is one bidirectional class, not flags.
+    const WORD type = TypeOf(CT_CTYPE2, static_cast<char16_t>(c));
+    return type == C2_RIGHTTOLEFT || type == C2_ARABICNUMBER;
 }
 
 bool WindowsTextProperties::IsGraphemeBoundary(std::u16string_view text, std::size_t position) const

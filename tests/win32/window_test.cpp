@@ -1,0 +1,455 @@
+// The Windows window as the user meets it: start state, "Calcul", the error
+// box, the regional separator, keys and focus, the frame, the icon.
+
+#include <gtest/gtest.h>
+
+#include "windows_api.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "error_box.h"
+#include "error_text.h"
+#include "form_description.h"
+#include "message_box_watch.h"
+#include "png_image.h"
+#include "razu.h"
+#include "text_properties_cases.h"
+#include "wide_text.h"
+#include "window_image.h"
+#include "windows_text_properties.h"
+
+namespace {
+
+using razu::Bounds;
+using razu::TForm1;
+
+// Handles what is pending, as the program's loop does.
+void Pump(TForm1& form)
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (!form.PreTranslateMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+std::wstring TextOf(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+SIZE ClientSize(HWND window)
+{
+    RECT rect{};
+    GetClientRect(window, &rect);
+    return {rect.right, rect.bottom};
+}
+
+std::array<razu::TLabel*, 4> ResultLabels(TForm1& form)
+{
+    return {&form.LabelLongueurA(), &form.LabelLongueurH(), &form.LabelLongueursBE(), &form.LabelLongueurBE()};
+}
+
+std::vector<std::u16string> ResultTexts(TForm1& form)
+{
+    std::vector<std::u16string> texts;
+    for (razu::TLabel* label : ResultLabels(form))
+        texts.push_back(label->Caption());
+    return texts;
+}
+
+// The user's decimal separator as the regional settings keep it, put back
+// when the test ends.
+class UserDecimalSeparator {
+public:
+    UserDecimalSeparator() { m_had = Read(m_old); }
+    ~UserDecimalSeparator()
+    {
+        if (m_had)
+            Set(m_old);
+        else
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal");
+    }
+    static void Set(const std::wstring& separator)
+    {
+        RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", REG_SZ,
+                        separator.c_str(), static_cast<DWORD>((separator.size() + 1) * sizeof(wchar_t)));
+    }
+
+private:
+    static bool Read(std::wstring& value)
+    {
+        wchar_t buffer[16];
+        DWORD bytes = sizeof buffer;
+        if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", RRF_RT_REG_SZ,
+                         nullptr, buffer, &bytes)
+            != ERROR_SUCCESS)
+            return false;
+        value = buffer;
+        return true;
+    }
+    bool m_had = false;
+    std::wstring m_old;
+};
+
+void AnnounceRegionalChange()
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                        SMTO_ABORTIFHUNG, 2000, &result);
+}
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_form = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
+        m_form->Show(SW_SHOWNORMAL);
+        Pump(*m_form);
+    }
+
+    // Types a text into the field and presses "Calcul"; the box it shows,
+    // if any.
+    std::optional<ShownBox> Calcul(const std::wstring& text)
+    {
+        SetWindowTextW(m_form->EditFr(), text.c_str());
+        return WatchForMessageBox([&] {
+            SendMessageW(m_form->Button1(), BM_CLICK, 0, 0);
+            Pump(*m_form);
+        });
+    }
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+const std::vector<std::u16string> kResults7100{u"20.12m", u"6.34m", u"10.04m", u"10.04m"};
+
+TEST_F(WindowTest, StartsAsDescribed)
+{
+    TForm1& form = *m_form;
+    EXPECT_EQ(TextOf(form.Handle()), L"***RAZU@VAK***");
+    const SIZE client = ClientSize(form.Handle());
+    EXPECT_EQ(client.cx, 491);
+    EXPECT_EQ(client.cy, 233);
+    EXPECT_EQ(form.PixelsPerInch(), 96);
+
+    EXPECT_EQ(TextOf(form.EditFr()), L"7100");
+    EXPECT_EQ(GetFocus(), form.EditFr());
+    DWORD start = 1;
+    DWORD end = 0;
+    SendMessageW(form.EditFr(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 4u) << "the whole text selected";
+    EXPECT_EQ(TextOf(form.Button1()), L"Calcul");
+    EXPECT_EQ(TextOf(form.Button2()), L"Print");
+
+    const std::array<POINT, 4> corners{{{241, 160}, {8, 112}, {136, 40}, {336, 40}}};
+    const SIZE blank = form.LabelLongueurA().TextSize(u"");
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const razu::TLabel& label = *ResultLabels(form)[i];
+        EXPECT_TRUE(label.Caption().empty());
+        EXPECT_EQ(label.BoundsRect(), (Bounds{corners[i].x, corners[i].y, blank.cx, blank.cy}));
+    }
+    EXPECT_EQ(form.Label1().Caption(), u"KHz");
+    const SIZE unit = form.Label1().TextSize(u"KHz");
+    EXPECT_EQ(form.Label1().BoundsRect(), (Bounds{400, 98, unit.cx, unit.cy}));
+    EXPECT_EQ(form.ComponentBounds("EditFr"), (Bounds{312, 97, 75, 27}));
+    EXPECT_EQ(form.ComponentBounds("Button1"), (Bounds{312, 130, 49, 27}));
+    EXPECT_EQ(form.ComponentBounds("Button2"), (Bounds{367, 130, 50, 27}));
+}
+
+// Outside its components the window shows the diagram, pixel for pixel.
+TEST_F(WindowTest, ShowsTheDiagramUnstretched)
+{
+    HRSRC found = FindResourceW(nullptr, L"ANTENNA", MAKEINTRESOURCEW(10));
+    ASSERT_NE(found, nullptr);
+    const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(nullptr, found)));
+    const razu::RgbImage diagram = razu::DecodeIndexedPng({bytes, SizeofResource(nullptr, found)});
+    const razu::WindowImage image(*m_form);
+    ASSERT_EQ(image.Size(), (razu::PixelSize{491, 233}));
+
+    std::vector<Bounds> components;
+    for (const razu::ComponentDescription& component : razu::kForm1.components)
+        if (component.kind != razu::ComponentKind::Picture)
+            components.push_back(m_form->ComponentBounds(component.name));
+    const auto covered = [&](int x, int y) {
+        for (const Bounds& b : components)
+            if (x >= b.left && x < b.Right() && y >= b.top && y < b.Bottom())
+                return true;
+        return false;
+    };
+    int compared = 0;
+    for (int y = 0; y < 233; ++y)
+        for (int x = 0; x < 491; ++x)
+            if (!covered(x, y)) {
+                ASSERT_EQ(image.At(x, y), diagram.At(x, y)) << "at (" << x << ", " << y << ")";
+                ++compared;
+            }
+    EXPECT_GT(compared, 100000);
+}
+
+// Without visual themes (Wine's classic look) each label shows on an aqua
+// box; with them it would be transparent.
+TEST_F(WindowTest, LabelsPaintTheirColourOnlyWithoutThemes)
+{
+    const razu::WindowImage image(*m_form);
+    const Bounds label = m_form->LabelLongueurH().BoundsRect();
+    const std::uint32_t aqua = 0x00ffff;
+    if (m_form->LabelLongueurH().Transparent())
+        EXPECT_NE(image.At(label.left, label.top), aqua);
+    else
+        EXPECT_EQ(image.At(label.left, label.top), aqua);
+}
+
+struct CalculCase {
+    const char* name;
+    std::wstring typed;
+    std::wstring separator;
+    std::vector<std::u16string> results;
+};
+
+class CalculTest : public WindowTest, public testing::WithParamInterface<CalculCase> {};
+
+TEST_P(CalculTest, PutsTheFourLengthsInTheLabels)
+{
+    const CalculCase& row = GetParam();
+    UserDecimalSeparator keep;
+    UserDecimalSeparator::Set(row.separator);
+    AnnounceRegionalChange();
+    Pump(*m_form);
+
+    EXPECT_FALSE(Calcul(row.typed));
+
+    EXPECT_EQ(ResultTexts(*m_form), row.results);
+    const std::array<POINT, 4> corners{{{241, 160}, {8, 112}, {136, 40}, {336, 40}}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const razu::TLabel& label = *ResultLabels(*m_form)[i];
+        const Bounds bounds = label.BoundsRect();
+        EXPECT_EQ(bounds.left, corners[i].x);
+        EXPECT_EQ(bounds.top, corners[i].y);
+        const SIZE text = label.TextSize(label.Caption());
+        EXPECT_EQ(bounds.width, text.cx);
+        EXPECT_LT(bounds.Right(), 491) << "inside the picture";
+    }
+    const SIZE client = ClientSize(m_form->Handle());
+    EXPECT_EQ(client.cx, 491);
+    EXPECT_EQ(client.cy, 233);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frequencies, CalculTest,
+    testing::Values(CalculCase{"start", L"7100", L".", kResults7100},
+                    CalculCase{"band80", L"3600", L".", {u"39.63m", u"12.50m", u"19.79m", u"19.79m"}},
+                    CalculCase{"comma", L"7100", L",", {u"20,12m", u"6,34m", u"10,04m", u"10,04m"}},
+                    CalculCase{"hexadecimal", L"$1BBC", L".", kResults7100},
+                    CalculCase{"longest", L"-1", L".",
+                               {u"-142499.95m", u"-45000.00m", u"-71250.00m", u"-71250.00m"}},
+                    CalculCase{"separatorTooLong", L"7100", L"::", kResults7100}),
+    [](const testing::TestParamInfo<CalculCase>& info) { return info.param.name; });
+
+// The separator is the one in force once Windows has announced it: a
+// change made meanwhile by another program is followed at the next click.
+TEST_F(WindowTest, FollowsTheAnnouncedRegionalSettings)
+{
+    UserDecimalSeparator keep;
+    UserDecimalSeparator::Set(L".");
+    AnnounceRegionalChange();
+    Pump(*m_form);
+    ASSERT_FALSE(Calcul(L"7100"));
+    EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"20.12m");
+
+    UserDecimalSeparator::Set(L",");
+    ASSERT_FALSE(Calcul(L"7100"));
+    EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"20.12m") << "not announced yet";
+
+    AnnounceRegionalChange();
+    Pump(*m_form);
+    ASSERT_FALSE(Calcul(L"7100"));
+    EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"20,12m");
+}
+
+TEST_F(WindowTest, ALongerResultWidensItsLabelAndAShorterNarrowsIt)
+{
+    ASSERT_FALSE(Calcul(L"1"));
+    const Bounds wide = m_form->LabelLongueurA().BoundsRect();
+    ASSERT_FALSE(Calcul(L"7100"));
+    const Bounds narrow = m_form->LabelLongueurA().BoundsRect();
+    EXPECT_EQ(wide.left, narrow.left);
+    EXPECT_EQ(wide.top, narrow.top);
+    EXPECT_GT(wide.width, narrow.width);
+    EXPECT_EQ(narrow.width, m_form->LabelLongueurA().TextSize(u"20.12m").cx);
+    EXPECT_EQ(ClientSize(m_form->Handle()).cx, 491);
+}
+
+TEST_F(WindowTest, AnEmptyFieldOrZeroLeavesTheResults)
+{
+    ASSERT_FALSE(Calcul(L"7100"));
+    for (const wchar_t* typed : {L"", L"0", L"-0", L"$0"}) {
+        EXPECT_FALSE(Calcul(typed)) << "no box for '" << razu::Wtf8FromUtf16(razu::Utf16(typed)) << "'";
+        EXPECT_EQ(ResultTexts(*m_form), kResults7100);
+    }
+}
+
+struct BadTextCase {
+    const char* name;
+    std::wstring typed;
+    std::wstring shown;
+};
+
+class BadTextTest : public WindowTest, public testing::WithParamInterface<BadTextCase> {};
+
+TEST_P(BadTextTest, ShowsTheConversionErrorInABox)
+{
+    ASSERT_FALSE(Calcul(L"7100"));
+    const BadTextCase& row = GetParam();
+
+    const std::optional<ShownBox> box = Calcul(row.typed);
+
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, razu::Wide(razu::ApplicationTitle()));
+    EXPECT_EQ(box->text, row.shown);
+    EXPECT_TRUE(box->errorIcon);
+    EXPECT_EQ(box->buttons, 1);
+    EXPECT_TRUE(box->okButton);
+    EXPECT_EQ(box->owner, m_form->Handle());
+    EXPECT_TRUE(box->ownerDisabled) << "the window waits for the box";
+    EXPECT_EQ(ResultTexts(*m_form), kResults7100);
+    EXPECT_EQ(TextOf(m_form->EditFr()), row.typed);
+    EXPECT_TRUE(IsWindowEnabled(m_form->Handle())) << "the window goes on";
+}
+
+const std::wstring kTail = L"'' n'est pas une valeur enti\u00e8re valide.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadTextTest,
+    testing::Values(
+        BadTextCase{"letters", L"abc", L"''abc" + kTail},
+        BadTextCase{"blanks", L"   ", L"''   " + kTail},
+        BadTextCase{"decimals", L"7100.5", L"''7100.5" + kTail},
+        BadTextCase{"markup", L"<b>7100</b>", L"''<b>7100</b>" + kTail},
+        // An unpaired surrogate reaches the message unchanged.
+        BadTextCase{"loneSurrogate", std::wstring(L"71") + wchar_t(0xd800) + L"00",
+                    L"''71" + std::wstring(1, wchar_t(0xd800)) + L"00" + kTail},
+        // Right-to-left text is set apart so that the message reads on.
+        BadTextCase{"hebrew", L"\u05e7\u05d9\u05dc\u05d5", L"\u200e''\u2068\u05e7\u05d9\u05dc\u05d5\u2069" + kTail}),
+    [](const testing::TestParamInfo<BadTextCase>& info) { return info.param.name; });
+
+// A megabyte pasted into the field is answered, shortened, and the window
+// goes on.
+TEST_F(WindowTest, AMegabyteIsShownShortened)
+{
+    std::wstring text;
+    while (text.size() < (1u << 20))
+        text += L"7100 kHz ";
+    const std::optional<ShownBox> box = Calcul(text);
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->text.size(), razu::kLongestShownError);
+    EXPECT_EQ(box->text.substr(0, 10), L"''7100 kHz");
+    EXPECT_EQ(box->text.substr(box->text.size() - kTail.size()), kTail);
+    EXPECT_EQ(TextOf(m_form->EditFr()).size(), text.size()) << "the field keeps it all";
+    EXPECT_FALSE(Calcul(L"3600"));
+    EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"39.63m");
+}
+
+void Key(TForm1& form, HWND target, WPARAM key)
+{
+    MSG message{target, WM_KEYDOWN, key, 0, 0, {}};
+    if (!form.PreTranslateMessage(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    Pump(form);
+}
+
+TEST_F(WindowTest, EnterPressesOnlyAFocusedButton)
+{
+    SetWindowTextW(m_form->EditFr(), L"3600");
+    Key(*m_form, m_form->EditFr(), VK_RETURN);
+    EXPECT_TRUE(m_form->LabelLongueurA().Caption().empty()) << "Enter in the field calculates nothing";
+
+    SetFocus(m_form->Button1());
+    Key(*m_form, m_form->Button1(), VK_RETURN);
+    EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"39.63m");
+}
+
+TEST_F(WindowTest, TabGoesFieldCalculPrintAndSelectsTheField)
+{
+    SetWindowTextW(m_form->EditFr(), L"3600");
+    SendMessageW(m_form->EditFr(), EM_SETSEL, 2, 2);
+    Key(*m_form, GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), m_form->Button1());
+    Key(*m_form, GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), m_form->Button2());
+    Key(*m_form, GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), m_form->EditFr());
+    DWORD start = 1;
+    DWORD end = 0;
+    SendMessageW(m_form->EditFr(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 4u);
+}
+
+TEST_F(WindowTest, KeepsTheSizeOfItsContent)
+{
+    SetWindowPos(m_form->Handle(), nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
+    Pump(*m_form);
+    SIZE client = ClientSize(m_form->Handle());
+    EXPECT_EQ(client.cx, 491);
+    EXPECT_EQ(client.cy, 233);
+
+    MINMAXINFO limits{};
+    SendMessageW(m_form->Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    RECT window{};
+    GetWindowRect(m_form->Handle(), &window);
+    EXPECT_EQ(limits.ptMinTrackSize.x, window.right - window.left);
+    EXPECT_EQ(limits.ptMaxTrackSize.x, window.right - window.left);
+    EXPECT_EQ(limits.ptMaxTrackSize.y, window.bottom - window.top);
+
+    const LONG style = GetWindowLongW(m_form->Handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+    EXPECT_TRUE(style & WS_SYSMENU);
+}
+
+// The icon holds each size at 32 bits per pixel.
+TEST(ApplicationIcon, HoldsEverySizeAt32Bits)
+{
+    HRSRC group = FindResourceW(nullptr, L"MAINICON", MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
+    ASSERT_NE(group, nullptr);
+    auto* directory = static_cast<BYTE*>(LockResource(LoadResource(nullptr, group)));
+    for (const int side : {16, 24, 32, 48, 256}) {
+        const int id = LookupIconIdFromDirectoryEx(directory, TRUE, side, side, LR_DEFAULTCOLOR);
+        HRSRC image = FindResourceW(nullptr, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3) /* RT_ICON */);
+        ASSERT_NE(image, nullptr) << side;
+        HICON icon = CreateIconFromResourceEx(static_cast<BYTE*>(LockResource(LoadResource(nullptr, image))),
+                                              SizeofResource(nullptr, image), TRUE, 0x00030000, 0, 0,
+                                              LR_DEFAULTCOLOR);
+        ASSERT_NE(icon, nullptr) << side;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP colours{};
+        GetObjectW(info.hbmColor, sizeof colours, &colours);
+        EXPECT_EQ(colours.bmWidth, side);
+        EXPECT_EQ(colours.bmHeight, side);
+        EXPECT_EQ(colours.bmBitsPixel, 32) << side;
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
+}
+
+// The Windows API's Unicode answers as the error texts need.
+TEST(WindowsTextProperties, AgreeWithWhatEveryPlatformAnswers)
+{
+    EXPECT_EQ(text_properties_cases::Disagreements(razu::WindowsTextProperties()), std::vector<std::string>{});
+}
+
+} // namespace
