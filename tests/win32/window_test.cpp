@@ -165,34 +165,47 @@ TEST_F(WindowTest, StartsAsDescribed)
     EXPECT_EQ(form.ComponentBounds("Button2"), (Bounds{367, 130, 50, 27}));
 }
 
-// Outside its components the window shows the diagram, pixel for pixel.
-TEST_F(WindowTest, ShowsTheDiagramUnstretched)
+// How many pixels of the window's image outside its components show the
+// diagram unstretched from the corner, and the first that does not.
+struct DiagramSeen {
+    int compared = 0;
+    std::optional<POINT> firstOther;
+};
+
+DiagramSeen DiagramOutsideComponents(TForm1& form, const razu::WindowImage& image)
 {
     HRSRC found = FindResourceW(nullptr, L"ANTENNA", MAKEINTRESOURCEW(10));
-    ASSERT_NE(found, nullptr);
     const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(nullptr, found)));
     const razu::RgbImage diagram = razu::DecodeIndexedPng({bytes, SizeofResource(nullptr, found)});
-    const razu::WindowImage image(*m_form);
-    ASSERT_EQ(image.Size(), (razu::PixelSize{491, 233}));
-
     std::vector<Bounds> components;
     for (const razu::ComponentDescription& component : razu::kForm1.components)
         if (component.kind != razu::ComponentKind::Picture)
-            components.push_back(m_form->ComponentBounds(component.name));
+            components.push_back(form.ComponentBounds(component.name));
     const auto covered = [&](int x, int y) {
         for (const Bounds& b : components)
             if (x >= b.left && x < b.Right() && y >= b.top && y < b.Bottom())
                 return true;
         return false;
     };
-    int compared = 0;
-    for (int y = 0; y < 233; ++y)
-        for (int x = 0; x < 491; ++x)
+    DiagramSeen seen;
+    for (int y = 0; y < diagram.height; ++y)
+        for (int x = 0; x < diagram.width; ++x)
             if (!covered(x, y)) {
-                ASSERT_EQ(image.At(x, y), diagram.At(x, y)) << "at (" << x << ", " << y << ")";
-                ++compared;
+                if (image.At(x, y) != diagram.At(x, y) && !seen.firstOther)
+                    seen.firstOther = POINT{x, y};
+                ++seen.compared;
             }
-    EXPECT_GT(compared, 100000);
+    return seen;
+}
+
+// Outside its components the window shows the diagram, pixel for pixel.
+TEST_F(WindowTest, ShowsTheDiagramUnstretched)
+{
+    const razu::WindowImage image(*m_form);
+    ASSERT_EQ(image.Size(), (razu::PixelSize{491, 233}));
+    const DiagramSeen seen = DiagramOutsideComponents(*m_form, image);
+    EXPECT_GT(seen.compared, 100000);
+    EXPECT_FALSE(seen.firstOther) << "differs at (" << seen.firstOther->x << ", " << seen.firstOther->y << ")";
 }
 
 // Without visual themes (Wine's classic look) each label shows on an aqua
@@ -417,6 +430,46 @@ TEST_F(WindowTest, KeepsTheSizeOfItsContent)
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_TRUE(style & WS_MAXIMIZEBOX);
     EXPECT_TRUE(style & WS_SYSMENU);
+}
+
+// Run with the screen at 144 pixels per inch (Wine's LogPixels): the font
+// grows to 17 pixels, whose line of 21 against the design's 13 scales every
+// component by 21/13 over the diagram, which keeps its pixels; past the
+// diagram's right edge the window shows its own colour.
+TEST(At144Dpi, ComponentsFollowTheRatioOfTextHeights)
+{
+    TForm1 form(GetModuleHandleW(nullptr));
+    form.Show(SW_SHOWNORMAL);
+    Pump(form);
+    ASSERT_EQ(form.PixelsPerInch(), 144) << "run with the screen at 144 pixels per inch";
+
+    EXPECT_EQ(form.ComponentBounds("EditFr"), (Bounds{504, 157, 121, 44}));
+    EXPECT_EQ(form.ComponentBounds("Button1"), (Bounds{504, 210, 79, 44}));
+    EXPECT_EQ(form.ComponentBounds("Button2"), (Bounds{593, 210, 81, 44}));
+    const Bounds labelA = form.LabelLongueurA().BoundsRect();
+    EXPECT_EQ(labelA.left, 389);
+    EXPECT_EQ(labelA.top, 258);
+    EXPECT_EQ(labelA.height, 27) << "a 22-pixel font";
+    const Bounds unit = form.Label1().BoundsRect();
+    EXPECT_EQ(unit.left, 646);
+    EXPECT_EQ(unit.top, 158);
+    EXPECT_EQ(unit.height, form.Label1().TextSize(u"KHz").cy);
+
+    std::vector<Bounds> all;
+    for (const razu::ComponentDescription& component : razu::kForm1.components)
+        all.push_back(form.ComponentBounds(component.name));
+    const razu::PixelSize content = razu::ContentSize(all);
+    const SIZE client = ClientSize(form.Handle());
+    EXPECT_EQ(client.cx, content.width);
+    EXPECT_EQ(client.cy, content.height);
+    EXPECT_GT(client.cx, 491);
+
+    const razu::WindowImage image(form);
+    const DiagramSeen seen = DiagramOutsideComponents(form, image);
+    EXPECT_GT(seen.compared, 100000);
+    EXPECT_FALSE(seen.firstOther) << "differs at (" << seen.firstOther->x << ", " << seen.firstOther->y << ")";
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(image.At(client.cx - 1, 0), std::uint32_t(GetRValue(face)) << 16 | GetGValue(face) << 8 | GetBValue(face));
 }
 
 // The icon holds each size at 32 bits per pixel.
