@@ -18,7 +18,10 @@ Printer* g_printing = nullptr;
 
 [[noreturn]] void ThrowLastError()
 {
-    const DWORD code = GetLastError();
+    DWORD code = GetLastError();
+    // A call that failed without saying why.
+    if (code == ERROR_SUCCESS)
+        code = ERROR_GEN_FAILURE;
     throw EOSError(static_cast<int>(code), SystemErrorText(code));
 }
 
@@ -186,10 +189,12 @@ void Printer::BeginDoc()
     DOCINFOW document{};
     document.cbSize = sizeof document;
     document.lpszDocName = L"";
+    SetLastError(ERROR_SUCCESS);
     if (StartDocW(m_surface.get(), &document) <= 0) {
         m_printing = false;
         ThrowLastError();
     }
+    SetLastError(ERROR_SUCCESS);
     if (StartPage(m_surface.get()) <= 0) {
         const DWORD code = GetLastError();
         AbortDoc(m_surface.get());
@@ -223,8 +228,10 @@ void Printer::EndDoc()
         }
     } over{*this};
     // A page or document the printing system does not take is not a print.
+    SetLastError(ERROR_SUCCESS);
     const bool pageTaken = EndPage(m_surface.get()) > 0;
     const DWORD pageError = GetLastError();
+    SetLastError(ERROR_SUCCESS);
     const bool documentTaken = ::EndDoc(m_surface.get()) > 0;
     if (!pageTaken) {
         SetLastError(pageError);
@@ -257,7 +264,8 @@ void PrintWindow(Printer& printer, const TForm1& form)
 void PrintWindowOnPrinter(TForm1& form)
 {
     Printer& printer = Printer::OfRun();
-    printer.SetJobCallback([&form] { HandlePendingMessages(form); });
+    if (!printer.HasJobCallback())
+        printer.SetJobCallback([&form] { HandlePendingMessages(form); });
     PrintWindow(printer, form);
 }
 

@@ -58,6 +58,7 @@ public:
     const std::wstring& ChosenName() const { return m_chosen; }
 
     void SetJobCallback(JobCallback callback);
+    bool HasJobCallback() const { return static_cast<bool>(m_callback); }
 
 private:
     static BOOL CALLBACK AbortProcedure(HDC dc, int error);
@@ -79,8 +80,8 @@ private:
 // changed.
 void PrintWindow(Printer& printer, const TForm1& form);
 
-// PrintWindow on the run's printer, whose callback handles the window's
-// messages while a job is under way.
+// PrintWindow on the run's printer, whose callback (unless one was set
+// before) handles the window's messages while a job is under way.
 void PrintWindowOnPrinter(TForm1& form);
 
 // The system's text for an error code, in the user's language.

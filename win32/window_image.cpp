@@ -8,7 +8,7 @@ namespace razu {
 
 namespace {
 
-constexpr LPARAM kWholeControl = PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND | PRF_CHILDREN;
+constexpr LPARAM kWholeControl = PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND;
 
 PixelSize ClientSize(HWND window)
 {
@@ -18,7 +18,10 @@ PixelSize ClientSize(HWND window)
 }
 
 // Each control that is a window of its own, in creation order, at its
-// place: drawn by itself with its border.
+// place: drawn by itself with its border. Each draws into a bitmap of its
+// own size from its own corner, then goes into place: Wine's controls clip
+// their drawing in device coordinates, so that one drawn through a moved
+// origin leaves out whatever lies beyond its own size.
 void DrawControls(HWND form, HDC dc)
 {
     for (HWND control = GetWindow(form, GW_CHILD); control != nullptr;
@@ -28,10 +31,13 @@ void DrawControls(HWND form, HDC dc)
         RECT rect{};
         GetWindowRect(control, &rect);
         MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&rect), 2);
-        POINT oldOrigin{};
-        SetViewportOrgEx(dc, rect.left, rect.top, &oldOrigin);
-        SendMessageW(control, WM_PRINT, reinterpret_cast<WPARAM>(dc), kWholeControl);
-        SetViewportOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
+        const int width = rect.right - rect.left;
+        const int height = rect.bottom - rect.top;
+        const BitmapHandle bitmap(CreateCompatibleBitmap(dc, width, height));
+        const DeviceContext own(CreateCompatibleDC(dc));
+        const Selected selected(own.get(), bitmap.get());
+        SendMessageW(control, WM_PRINT, reinterpret_cast<WPARAM>(own.get()), kWholeControl);
+        BitBlt(dc, rect.left, rect.top, width, height, own.get(), 0, 0, SRCCOPY);
     }
 }
 

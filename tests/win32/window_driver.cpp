@@ -1,0 +1,147 @@
+// razu_window_driver: the Windows window in a program that another drives
+// through its standard streams, one command a line, one answer a line:
+//
+//   calc TEXT        puts TEXT in the field and presses "Calcul"
+//   print            presses "Print"
+//   print-twice      presses "Print", and again while the job is under way
+//   image FILE       writes the window's picture to FILE (binary PPM)
+//   size             the window's client size and pixels per inch
+//   texts            the field's text and the four results, tab-separated
+//   page             the run's printer's pixels per inch and the corner of
+//                    its printable area on the paper, in its pixels
+//   systemtext CODE  the system's text for an error code
+//   quit
+//
+// A press answers "ok", or "box CAPTION<TAB>TEXT" for the message box it
+// showed (line breaks in TEXT written as "\n"). The print tests start it
+// under Wine beside a private print scheduler.
+
+#include "windows_api.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "message_box_watch.h"
+#include "printout.h"
+#include "razu.h"
+#include "wide_text.h"
+#include "window_image.h"
+
+namespace {
+
+using razu::TForm1;
+
+void Pump(TForm1& form)
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (!form.PreTranslateMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+std::string Described(const std::optional<ShownBox>& box)
+{
+    if (!box)
+        return "ok";
+    std::string text = razu::Wtf8FromUtf16(razu::Utf16(box->text));
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.replace(at, 1, "\\n");
+    return "box " + razu::Wtf8FromUtf16(razu::Utf16(box->caption)) + "\t" + text;
+}
+
+std::optional<ShownBox> Press(TForm1& form, HWND button)
+{
+    return WatchForMessageBox([&] {
+        SendMessageW(button, BM_CLICK, 0, 0);
+        Pump(form);
+    });
+}
+
+void WriteImage(const TForm1& form, const std::string& path)
+{
+    const razu::WindowImage image(form);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return;
+    std::fprintf(file, "P6\n%d %d\n255\n", image.Size().width, image.Size().height);
+    for (int y = 0; y < image.Size().height; ++y)
+        for (int x = 0; x < image.Size().width; ++x) {
+            const std::uint32_t rgb = image.At(x, y);
+            const unsigned char pixel[3] = {static_cast<unsigned char>(rgb >> 16),
+                                            static_cast<unsigned char>(rgb >> 8), static_cast<unsigned char>(rgb)};
+            std::fwrite(pixel, 1, 3, file);
+        }
+    std::fclose(file);
+}
+
+// Presses "Print", and presses it again from the printing system's callback
+// while the first job is under way: the second press's box, then the
+// first's answer.
+std::string PrintTwice(TForm1& form)
+{
+    std::optional<std::optional<ShownBox>> second;
+    razu::Printer::OfRun().SetJobCallback([&] {
+        if (!second)
+            second = Press(form, form.Button2());
+    });
+    const std::optional<ShownBox> first = Press(form, form.Button2());
+    return (second ? Described(*second) : std::string("no callback")) + "\n" + Described(first);
+}
+
+} // namespace
+
+int main()
+{
+    TForm1 form(GetModuleHandleW(nullptr));
+    form.Show(SW_SHOWNORMAL);
+    Pump(form);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::string command = line.substr(0, line.find(' '));
+        const std::string argument = line.size() > command.size() ? line.substr(command.size() + 1) : "";
+        if (command == "calc") {
+            const std::wstring text = razu::Wide(razu::Utf16FromWtf8(argument));
+            SetWindowTextW(form.EditFr(), text.c_str());
+            std::cout << Described(Press(form, form.Button1())) << std::endl;
+        } else if (command == "print") {
+            std::cout << Described(Press(form, form.Button2())) << std::endl;
+        } else if (command == "print-twice") {
+            std::cout << PrintTwice(form) << std::endl;
+        } else if (command == "image") {
+            WriteImage(form, argument);
+            std::cout << "ok" << std::endl;
+        } else if (command == "size") {
+            RECT client{};
+            GetClientRect(form.Handle(), &client);
+            std::cout << "size " << client.right << ' ' << client.bottom << ' ' << form.PixelsPerInch() << std::endl;
+        } else if (command == "texts") {
+            std::wstring field(static_cast<std::size_t>(GetWindowTextLengthW(form.EditFr())) + 1, L'\0');
+            field.resize(static_cast<std::size_t>(GetWindowTextW(form.EditFr(), field.data(), static_cast<int>(field.size()))));
+            std::cout << razu::Wtf8FromUtf16(razu::Utf16(field));
+            for (razu::TLabel* label : {&form.LabelLongueurA(), &form.LabelLongueurH(), &form.LabelLongueursBE(),
+                                        &form.LabelLongueurBE()})
+                std::cout << '\t' << razu::Wtf8FromUtf16(label->Caption());
+            std::cout << std::endl;
+        } else if (command == "page") {
+            const HDC printer = razu::Printer::OfRun().Canvas();
+            std::cout << "page " << GetDeviceCaps(printer, LOGPIXELSX) << ' ' << GetDeviceCaps(printer, LOGPIXELSY)
+                      << ' ' << GetDeviceCaps(printer, PHYSICALOFFSETX) << ' '
+                      << GetDeviceCaps(printer, PHYSICALOFFSETY) << std::endl;
+        } else if (command == "systemtext") {
+            std::cout << razu::SystemErrorText(static_cast<DWORD>(std::stoul(argument))) << std::endl;
+        } else if (command == "quit") {
+            break;
+        } else {
+            std::cout << "unknown command" << std::endl;
+        }
+        Pump(form);
+    }
+    return 0;
+}
