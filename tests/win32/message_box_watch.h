@@ -12,7 +12,8 @@
 struct ShownBox {
     std::wstring caption;
     std::wstring text;
-    bool errorIcon = false;
+    bool icon = false;      // an icon of any kind
+    bool errorIcon = false; // the system's error icon, as this process loads it
     int buttons = 0;
     bool okButton = false;
     HWND owner = nullptr;
@@ -38,8 +39,10 @@ inline ShownBox ReadMessageBox(HWND box)
             continue;
         if (lstrcmpiW(className, L"Button") == 0)
             ++shown.buttons;
-        else if (lstrcmpiW(className, L"Static") == 0 && SendMessageW(child, STM_GETICON, 0, 0) == errorIcon)
-            shown.errorIcon = true;
+        else if (lstrcmpiW(className, L"Static") == 0 && SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+            shown.icon = true;
+            shown.errorIcon = SendMessageW(child, STM_GETICON, 0, 0) == errorIcon;
+        }
     }
     shown.okButton = GetDlgItem(box, IDOK) != nullptr;
     shown.owner = GetWindow(box, GW_OWNER);

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The Windows installer in Wine's prefix, as a user runs it silently:
+# razu.exe and razu-calc.exe under Program Files, a Start-menu shortcut and
+# an uninstall entry; the installed razu.exe works; the silent uninstaller
+# leaves nothing of it behind.
+#
+#   installer_test.sh INSTALLER RAZU_EXE_TESTS
+#
+# Runs in the prefix WINEPREFIX, on the display DISPLAY.
+set -euo pipefail
+installer=$1
+exe_tests=$2
+[ -f "$installer" ] || { echo "installer_test: no installer at $installer (build the target package)" >&2; exit 1; }
+
+folder="$WINEPREFIX/drive_c/Program Files/RAZU"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\RAZU'
+fail() { echo "installer_test: $*" >&2; exit 1; }
+shortcuts() { find "$WINEPREFIX/drive_c" -iname 'RAZU*.lnk' 2>/dev/null; }
+
+[ ! -e "$folder" ] || fail "RAZU is installed already"
+# A failed check must not leave the program installed for the next run.
+trap 'if [ -e "$folder/Uninstall.exe" ]; then wine "$folder/Uninstall.exe" /S; wineserver -w; fi' EXIT
+
+# NSIS runs its uninstaller from a copy it does not wait for: wineserver -w
+# waits until every program in the prefix has ended.
+wine "$installer" /S
+wineserver -w
+
+for program in razu.exe razu-calc.exe; do
+    [ -f "$folder/bin/$program" ] || fail "$program is not installed"
+done
+[ -n "$(shortcuts)" ] || fail "no Start-menu shortcut"
+wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "no uninstall entry"
+wine reg query "$uninstall_key" /v DisplayVersion | grep -q "$(basename "$installer" | sed 's/^razu-\(.*\)-win64\.exe$/\1/')" ||
+    fail "the uninstall entry does not carry the version"
+
+lengths=$(wine "$folder/bin/razu-calc.exe" 7100)
+[ "$lengths" = $'20.12m\t6.34m\t10.04m\t10.04m' ] || fail "the installed razu-calc.exe gave '$lengths'"
+wine "$exe_tests" "$folder/bin/razu.exe" || fail "the installed razu.exe does not work"
+
+wine "$folder/Uninstall.exe" /S
+wineserver -w
+
+[ ! -e "$folder" ] || fail "the uninstaller left $(find "$folder" | tr '\n' ' ')"
+[ -z "$(shortcuts)" ] || fail "the uninstaller left $(shortcuts)"
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstaller left its entry"; fi
+echo "installer_test: installed, worked and uninstalled leaving nothing"
