@@ -6,6 +6,11 @@
 # and as arguments, and compares standard output, standard error and exit
 # status byte for byte. Any difference fails.
 #
+# For Windows it also builds the window program razu.exe and its installer,
+# and tests them under Wine on a private X display: the window, its
+# printout to private CUPS schedulers (wine_print_tests, built natively) and
+# the installer.
+#
 #   bash scripts/cross-test.sh [aarch64] [windows]     (both when none named)
 #
 # Builds in build-cross/ (or $RAZU_CROSS_DIR).
@@ -28,14 +33,20 @@ bash "$root/scripts/setup.sh"
 
 # ---------------------------------------------------------------- building
 
-configure_and_build() { # folder, cmake arguments...
-    local folder=$1 folder_started=$SECONDS
+configure() { # folder, cmake arguments...
+    local folder=$1
     shift
     cmake -S "$root" -B "$work/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DRAZU_GUI=OFF -DRAZU_BENCH=OFF "$@" >"$work/$folder.configure.log" ||
         { cat "$work/$folder.configure.log"; return 1; }
-    cmake --build "$work/$folder" -j2
-    echo "($folder configured and built in $((SECONDS - folder_started)) s)"
+}
+
+build() { # folder, targets...
+    local folder=$1
+    shift
+    local targets=()
+    for target in "$@"; do targets+=(--target "$target"); done
+    cmake --build "$work/$folder" -j2 "${targets[@]}"
 }
 
 toolchain_file() {
@@ -45,36 +56,83 @@ toolchain_file() {
     esac
 }
 
+with_windows=0
+[[ " ${targets[*]} " == *" windows "* ]] && with_windows=1
+
 mkdir -p "$work"
-echo "== native razu-calc"
-configure_and_build native -DBUILD_TESTING=OFF
+folder_started=$SECONDS
+if [ "$with_windows" = 1 ]; then
+    # The Windows build draws its icon with the native icon painter, and its
+    # printout is tested by a native program.
+    echo "== native razu-calc, icon painter and Wine print tests"
+    configure native -DRAZU_GUI=ON -DBUILD_TESTING=ON
+    build native razu-calc razu-paint-icon wine_print_tests
+else
+    echo "== native razu-calc"
+    configure native -DBUILD_TESTING=OFF
+    build native razu-calc
+fi
+echo "(native configured and built in $((SECONDS - folder_started)) s)"
 for target in "${targets[@]}"; do
-    echo "== $target: calculation, tests, razu-calc"
-    configure_and_build "$target" -DCMAKE_TOOLCHAIN_FILE="$(toolchain_file "$target")"
+    folder_started=$SECONDS
+    case $target in
+        aarch64)
+            echo "== aarch64: calculation, tests, razu-calc"
+            configure aarch64 -DCMAKE_TOOLCHAIN_FILE="$(toolchain_file aarch64)"
+            build aarch64
+            ;;
+        windows)
+            echo "== windows: calculation, razu-calc, razu.exe, their tests and the installer"
+            configure windows -DCMAKE_TOOLCHAIN_FILE="$(toolchain_file windows)" \
+                -DRAZU_PAINT_ICON="$work/native/resources/razu-paint-icon"
+            build windows
+            build windows package
+            ;;
+    esac
+    echo "($target configured and built in $((SECONDS - folder_started)) s)"
 done
 
 # ---------------------------------------------------------------- running
 
-# Wine in a prefix of its own, kept between runs, with a server that stays up
-# while the many short runs below start and end. Its background services are
-# started here, with nothing but a log to inherit: started by a test, they
-# would hold the test's output pipe open and CTest would wait for ever.
-export WINEPREFIX=$work/wineprefix WINEDEBUG=-all,err+all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine in a scratch prefix, on an X display of its own, with a server that
+# stays up while the many short runs below start and end. Its background
+# services are started here, with nothing but a log to inherit: started by a
+# test, they would hold the test's output pipe open and CTest would wait for
+# ever.
+export WINEDEBUG=-all,err+all WINEDLLOVERRIDES="mscoree,mshtml="
 wine_started=0
+xvfb_pid=
 stop_wine() {
-    if [ "$wine_started" = 1 ]; then wineserver -k 2>/dev/null || true; fi
+    if [ "$wine_started" = 1 ]; then
+        wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+    fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
 }
 trap stop_wine EXIT
-if [[ " ${targets[*]} " == *" windows "* ]]; then
-    echo "== windows: starting Wine"
-    mkdir -p "$WINEPREFIX"
-    wineserver -p || true # one left running is taken over, and stopped at the end
+if [ "$with_windows" = 1 ]; then
+    echo "== windows: starting an X display and Wine"
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    [ -s "$display_file" ] || { cat "$work/xvfb.log"; echo "cross-test: Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(head -n1 "$display_file")"
+    rm -f "$display_file"
+
+    WINEPREFIX=$(mktemp -d -t razu-wine-XXXXXX)
+    export WINEPREFIX
+    wineserver -p
     wine_started=1
-    init=()
-    [ -f "$WINEPREFIX/system.reg" ] || init=(--init)
     wine_booted=$SECONDS
-    wine wineboot "${init[@]}" </dev/null >"$work/wineboot.log" 2>&1 ||
+    wine wineboot --init </dev/null >"$work/wineboot.log" 2>&1 ||
         { cat "$work/wineboot.log"; exit 1; }
+    # Windows comes with Tahoma; Debian's Wine finds its own only in the
+    # prefix's Fonts folder.
+    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     echo "(Wine ready in $((SECONDS - wine_booted)) s)"
 fi
 
@@ -91,6 +149,10 @@ for target in "${targets[@]}"; do
     echo "== $target: tests"
     ctest --test-dir "$work/$target" --output-on-failure -j2
 done
+if [ "$with_windows" = 1 ]; then
+    echo "== windows: printing under Wine to private print schedulers"
+    RAZU_WINDOWS_BUILD=$work/windows "$work/native/tests/print/wine_print_tests"
+fi
 
 # ---------------------------------------------------------------- texts
 

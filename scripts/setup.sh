@@ -19,6 +19,8 @@ packages=(
     # testing the calculation on 64-bit ARM (qemu) and Windows (Wine):
     # cross compilers, GoogleTest's source to build for them, the emulators
     g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix googletest
+    # the Windows window: MinGW zlib, the installer maker
+    libz-mingw-w64-dev nsis
     qemu-user wine wine64
     # fuzzing the calculation: Clang with libFuzzer and the sanitizers, MPFR
     # for the independent model it is checked against
