@@ -14,6 +14,7 @@
 
 #include <cups/cups.h>
 
+#include <cerrno>
 #include <optional>
 
 
@@ -250,7 +251,8 @@ void PrintoutTest::noSchedulerGivesTheSystemError()
     const auto error = PrintFails<razu::EOSError>(printer, window);
     QVERIFY(error);
     QCOMPARE(error->Code(), 1282); // IPP's "service unavailable"
-    const QString fault = SystemErrorFault(QString::fromUtf8(error->what()), 1282);
+    // No socket where the scheduler would listen.
+    const QString fault = SystemErrorFault(QString::fromUtf8(error->what()), 1282, SystemTexts({ENOENT}));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(!printer.Printing());
     QVERIFY(printer.ChosenName().isEmpty());
@@ -360,8 +362,8 @@ void PrintoutTest::chosenPrinterGone_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::newRow("printer removed") << false << 1030 << QStringLiteral("The printer or class does not exist.");
-    // libcups gives the text of whatever its failed connection left behind.
-    QTest::newRow("scheduler stopped") << true << 1282 << QString();
+    // Its socket went with it.
+    QTest::newRow("scheduler stopped") << true << 1282 << SystemTexts({ENOENT}).constFirst();
 }
 
 void PrintoutTest::chosenPrinterGone()
@@ -388,10 +390,7 @@ void PrintoutTest::chosenPrinterGone()
         const QString message = QString::fromUtf8(error->what());
         const QString head = QStringLiteral("Erreur système.  Code : %1.\n").arg(code);
         QVERIFY2(message.startsWith(head), qPrintable(message));
-        if (text.isEmpty())
-            QVERIFY2(message.size() > head.size(), "the printing system's text is missing");
-        else
-            QCOMPARE(message.mid(head.size()), text);
+        QCOMPARE(message.mid(head.size()), text);
         QVERIFY(!printer.Printing());
         QCOMPARE(printer.ChosenName(), queue);
     }
