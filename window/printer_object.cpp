@@ -1,6 +1,7 @@
 #include "printer_object.h"
 
 #include "printer_errors.h"
+#include "scheduler_connection.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -24,11 +25,6 @@ namespace {
 // over; the document itself is some tens of kilobytes.
 constexpr qsizetype kHandOverChunk = 16 * 1024;
 
-[[noreturn]] void ThrowLastCupsError()
-{
-    throw EOSError(static_cast<int>(cupsLastError()), cupsLastErrorString());
-}
-
 bool CupsFailed(ipp_status_t status)
 {
     return status > IPP_STATUS_OK_EVENTS_COMPLETE;
@@ -39,7 +35,7 @@ bool CupsFailed(ipp_status_t status)
 // request is made here rather than through cupsCreateJob, which looks the
 // printer up first and reports every failure of that lookup, a scheduler
 // that does not answer included, as a missing file.
-int CreateJob(const QByteArray& printer, const QPageLayout& layout)
+int CreateJob(const SchedulerConnection& connection, const QByteArray& printer, const QPageLayout& layout)
 {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
@@ -60,20 +56,23 @@ int CreateJob(const QByteArray& printer, const QPageLayout& layout)
     cupsFreeOptions(optionCount, options);
 
     const QByteArray resource = "/printers/" + printer;
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, resource.constData());
+    ipp_t* response = cupsDoRequest(connection.Http(), request, resource.constData());
     int jobId = 0;
     if (!CupsFailed(cupsLastError()))
         if (ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
             jobId = ippGetInteger(id, 0);
     ippDelete(response);
     if (jobId == 0)
-        ThrowLastCupsError();
+        throw connection.RequestFailure();
     return jobId;
 }
 
 class Destinations {
 public:
-    Destinations() : count_(cupsGetDests2(CUPS_HTTP_DEFAULT, &dests_)) {}
+    explicit Destinations(const SchedulerConnection& connection)
+        : count_(cupsGetDests2(connection.Http(), &dests_))
+    {
+    }
     ~Destinations() { cupsFreeDests(count_, dests_); }
     Destinations(const Destinations&) = delete;
     Destinations& operator=(const Destinations&) = delete;
@@ -90,6 +89,9 @@ private:
 } // namespace
 
 struct Printer::Job {
+    // Every request of the job goes over it, so that a failure can be told
+    // by what happened to this connection.
+    SchedulerConnection connection;
     int cupsJobId = 0;
     QBuffer document;
     QPdfWriter writer{&document};
@@ -113,13 +115,14 @@ void Printer::SetJobCallback(JobCallback callback)
 
 void Printer::Choose()
 {
-    const Destinations destinations;
+    const SchedulerConnection connection;
+    const Destinations destinations(connection);
     if (destinations.Count() == 0) {
         // CUPS answers "not found" when it has no printer at all; anything
         // else means it could not be asked.
         const ipp_status_t status = cupsLastError();
         if (CupsFailed(status) && status != IPP_STATUS_ERROR_NOT_FOUND)
-            ThrowLastCupsError();
+            throw connection.RequestFailure();
     }
 
     if (!installed_) {
@@ -175,12 +178,12 @@ void Printer::BeginDoc()
         Open();
 
     auto job = std::make_unique<Job>();
-    job->cupsJobId = CreateJob(chosen_.toUtf8(), surface_->layout);
+    job->cupsJobId = CreateJob(job->connection, chosen_.toUtf8(), surface_->layout);
 
     job->writer.setResolution(surface_->resolution);
     job->writer.setPageLayout(surface_->layout);
     if (!job->document.open(QIODevice::WriteOnly) || !job->painter.begin(&job->writer)) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, chosen_.toUtf8().constData(), job->cupsJobId, 0);
+        cupsCancelJob2(job->connection.Http(), chosen_.toUtf8().constData(), job->cupsJobId, 0);
         throw EOSError(EIO, std::strerror(EIO));
     }
     job_ = std::move(job);
@@ -201,14 +204,13 @@ int Printer::PageDpiY() const
     return job_->writer.logicalDpiY();
 }
 
-void Printer::Refused(int jobId)
+void Printer::Failed()
 {
-    const int code = static_cast<int>(cupsLastError());
-    const std::string text = cupsLastErrorString();
+    const EOSError failure = job_->connection.RequestFailure();
     // A job that was created but never got its document would wait at the
     // printing system until it times out.
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, chosen_.toUtf8().constData(), jobId, 0);
-    throw EOSError(code, text);
+    cupsCancelJob2(job_->connection.Http(), chosen_.toUtf8().constData(), job_->cupsJobId, 0);
+    throw failure;
 }
 
 void Printer::EndDoc()
@@ -225,44 +227,27 @@ void Printer::EndDoc()
     job_->painter.end();
     const QByteArray& pdf = job_->document.data();
     const QByteArray name = chosen_.toUtf8();
-    const int jobId = job_->cupsJobId;
+    http_t* const http = job_->connection.Http();
 
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), jobId, "", CUPS_FORMAT_PDF, 1)
+    if (cupsStartDocument(http, name.constData(), job_->cupsJobId, "", CUPS_FORMAT_PDF, 1)
         != HTTP_STATUS_CONTINUE)
-        Refused(jobId);
-    bool handedOver = true;
+        Failed();
     for (qsizetype at = 0; at < pdf.size(); at += kHandOverChunk) {
         const size_t length = static_cast<size_t>(std::min(kHandOverChunk, pdf.size() - at));
-        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length)
-            != HTTP_STATUS_CONTINUE) {
-            handedOver = false; // the scheduler's answer below says why
-            break;
-        }
+        if (cupsWriteRequestData(http, pdf.constData() + at, length) != HTTP_STATUS_CONTINUE)
+            Failed();
         if (callback_)
             callback_();
     }
-    // Only the scheduler's own answer says the document was accepted.
-    // cupsFinishDocument returns the last status libcups recorded, and when
-    // the connection breaks before the scheduler answers (it was stopped
-    // while the document was on its way) libcups records nothing: the
-    // status would still be the success of starting the document.
+    // Only the scheduler's own answer says the document was accepted:
+    // cupsFinishDocument would return the status of starting the document
+    // when the connection breaks before the scheduler answers.
     const QByteArray resource = "/printers/" + name;
-    ipp_t* response = cupsGetResponse(CUPS_HTTP_DEFAULT, resource.constData());
-    const int connectionError = errno;
-    const bool accepted =
-        handedOver && response != nullptr && !CupsFailed(ippGetStatusCode(response));
+    ipp_t* response = cupsGetResponse(http, resource.constData());
+    const bool accepted = response != nullptr && !CupsFailed(ippGetStatusCode(response));
     ippDelete(response);
-    if (accepted)
-        return;
-    if (CupsFailed(cupsLastError()))
-        Refused(jobId);
-    // The connection broke: the scheduler is gone, as when it cannot be
-    // reached at the start of a job.
-    const std::string text = connectionError != 0
-                                 ? std::strerror(connectionError)
-                                 : ippErrorString(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
-    throw EOSError(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, text);
+    if (!accepted)
+        Failed();
 }
 
 } // namespace razu

@@ -71,7 +71,8 @@ private:
 
     void Choose();
     void Open();
-    [[noreturn]] void Refused(int jobId);
+    // Cancels the job and throws why its last request failed.
+    [[noreturn]] void Failed();
 
     std::optional<QStringList> installed_;
     QString chosen_;

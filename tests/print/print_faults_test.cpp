@@ -14,6 +14,9 @@
 
 #include <QtTest>
 
+#include <cups/cups.h>
+
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -125,7 +128,10 @@ void PrintFaultsTest::schedulerStoppedWhileTheDocumentIsHandedOver()
     QVERIFY(stopped);
     QVERIFY2(error, "a document that never reached the scheduler was reported as printed");
     QCOMPARE(error->Code(), 1282); // IPP's "service unavailable"
-    const QString fault = SystemErrorFault(QString::fromUtf8(error->what()), 1282);
+    // The scheduler closed the connection under the document: the system's
+    // reason for the write or read that failed.
+    const QString fault =
+        SystemErrorFault(QString::fromUtf8(error->what()), 1282, SystemTexts({EPIPE, ECONNRESET}));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(!printer.Printing());
 
@@ -143,24 +149,39 @@ void PrintFaultsTest::faultInTheWindow_data()
     // The code of the printer error the box shows; 0 when the printing
     // system takes the job and there is nothing to tell.
     QTest::addColumn<int>("code");
-    QTest::newRow("scheduler stopped between two prints") << Fault::SchedulerStoppedBetweenPrints << 1282;
-    QTest::newRow("scheduler stopped during a job") << Fault::SchedulerStoppedDuringAJob << 1282;
-    QTest::newRow("chosen queue deleted") << Fault::QueueDeleted << 1030;
+    // The box's second line: one of the texts the printing system or the
+    // operating system gives for the fault's cause, in the user's language.
+    QTest::addColumn<QStringList>("texts");
+    // The scheduler's socket went with it.
+    QTest::newRow("scheduler stopped between two prints")
+        << Fault::SchedulerStoppedBetweenPrints << 1282 << SystemTexts({ENOENT});
+    // The scheduler closed the connection while the document was on its way.
+    QTest::newRow("scheduler stopped during a job")
+        << Fault::SchedulerStoppedDuringAJob << 1282 << SystemTexts({EPIPE, ECONNRESET});
+    // The scheduler's own message, in the user's language where CUPS has a
+    // translation (its French catalogue has none for it).
+    QTest::newRow("chosen queue deleted")
+        << Fault::QueueDeleted << 1030 << QStringList{QStringLiteral("The printer or class does not exist.")};
     // A disabled queue holds the job until it is enabled again.
-    QTest::newRow("queue disabled") << Fault::QueueDisabled << 0;
+    QTest::newRow("queue disabled") << Fault::QueueDisabled << 0 << QStringList{};
     // Refused jobs: see window_print_tests.
     // The scheduler cannot store the document: HTTP's "request entity too
-    // large", which libcups reports as IPP's "request value too long".
-    QTest::newRow("scheduler's disk full") << Fault::SpoolFull << 1033;
+    // large", which libcups reports as IPP's "request value too long", with
+    // CUPS's text for the HTTP status.
+    QTest::newRow("scheduler's disk full")
+        << Fault::SpoolFull << 1033
+        << QStringList{QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE))};
     // The printing system takes the job and only its output fails, past
     // anything the program is told: no box, and the program goes on.
-    QTest::newRow("queue writing to a full device") << Fault::OutputToAFullDevice << 0;
+    QTest::newRow("queue writing to a full device") << Fault::OutputToAFullDevice << 0 << QStringList{};
+    // A scheduler's socket this user may not open: see printout_tests.
 }
 
 void PrintFaultsTest::faultInTheWindow()
 {
     QFETCH(Fault, fault);
     QFETCH(int, code);
+    QFETCH(QStringList, texts);
     const QString queue = QStringLiteral("RAZU_PDF");
     auto scheduler = std::make_unique<PrivateScheduler>();
     if (fault == Fault::SpoolFull) {
@@ -224,7 +245,7 @@ void PrintFaultsTest::faultInTheWindow()
         QVERIFY2(!box, qPrintable(box ? box->text : QString()));
     } else {
         QVERIFY2(box, "the fault showed no message");
-        const QString fault = SystemErrorFault(box->text, code);
+        const QString fault = SystemErrorFault(box->text, code, texts);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(box->title, razu::ApplicationTitle());
         QCOMPARE(box->icon, QMessageBox::Critical);

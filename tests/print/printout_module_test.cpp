@@ -4,6 +4,7 @@
 
 #include "error_display.h"
 #include "message_box_watch.h"
+#include "print_attempt.h"
 #include "printer_errors.h"
 #include "printout_access.h"
 #include "private_scheduler.h"
@@ -112,8 +113,8 @@ void PrintoutModuleTest::windowPrintsThroughTheModule()
     PrivateScheduler::PointNowhere(QDir::home().filePath(QStringLiteral("no-scheduler")));
     auto box = ClickPrint(form);
     QVERIFY(box);
-    QVERIFY2(box->text.startsWith(QStringLiteral("Erreur système.  Code : 1282.\n")), qPrintable(box->text));
-    QVERIFY2(box->text.size() > 32, qPrintable(box->text));
+    const QString fault = SystemErrorFault(box->text, 1282, SystemTexts({ENOENT}));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     const QString queue = QStringLiteral("RAZU_PDF");
     PrivateScheduler scheduler;

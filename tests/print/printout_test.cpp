@@ -2,6 +2,7 @@
 // comes out of the PDF queue is read back with poppler's tools.
 
 #include "fixture_window.h"
+#include "ordinary_user.h"
 #include "print_attempt.h"
 #include "printed_page.h"
 #include "printer_errors.h"
@@ -14,7 +15,10 @@
 
 #include <cups/cups.h>
 
+#include <cerrno>
 #include <optional>
+
+#include <sys/stat.h>
 
 
 class PrintoutTest : public QObject {
@@ -33,7 +37,8 @@ private slots:
     void laterPrintsKeepThePrinterAndItsPaper();
     void printNeverChangesTheWindow();
 
-    void noSchedulerGivesTheSystemError();
+    void unreachableSchedulerGivesTheSystemError_data();
+    void unreachableSchedulerGivesTheSystemError();
     void noDefaultPrinter_data();
     void noDefaultPrinter();
     void defaultIsLookedForInTheListOfTheFirstPrint();
@@ -239,28 +244,55 @@ void PrintoutTest::printNeverChangesTheWindow()
     QCOMPARE(window.grab().toImage(), before);
 }
 
-void PrintoutTest::noSchedulerGivesTheSystemError()
+void PrintoutTest::unreachableSchedulerGivesTheSystemError_data()
 {
+    QTest::addColumn<bool>("socketNotAllowed");
+    // The error number whose text the system gives for it.
+    QTest::addColumn<int>("reason");
+    // No socket where the scheduler would listen.
+    QTest::newRow("no scheduler") << false << ENOENT;
+    // A scheduler whose socket the system does not let this user open.
+    QTest::newRow("socket the user may not open") << true << EACCES;
+}
+
+void PrintoutTest::unreachableSchedulerGivesTheSystemError()
+{
+    QFETCH(bool, socketNotAllowed);
+    QFETCH(int, reason);
+    const QString queue = QStringLiteral("RAZU_PDF");
     QTemporaryDir nowhere(QStringLiteral("/tmp/razu-nocups-XXXXXX"));
     QVERIFY(nowhere.isValid());
-    PrivateScheduler::PointNowhere(nowhere.filePath(QStringLiteral("cups.sock")));
+    PrivateScheduler scheduler;
+    const QByteArray socket = QFile::encodeName(scheduler.Socket());
+    std::optional<OrdinaryUser> ordinaryUser;
     FixtureWindow window;
+    if (socketNotAllowed) {
+        QVERIFY2(scheduler.StartWith({queue}), qPrintable(scheduler.Error()));
+        QVERIFY(chmod(socket.constData(), 0) == 0);
+        ordinaryUser.emplace();
+        QVERIFY2(OrdinaryUser::InEffect(), "no user for whom the socket's mode counts");
+    } else {
+        PrivateScheduler::PointNowhere(nowhere.filePath(QStringLiteral("cups.sock")));
+    }
     razu::Printer printer;
 
     const auto error = PrintFails<razu::EOSError>(printer, window);
     QVERIFY(error);
     QCOMPARE(error->Code(), 1282); // IPP's "service unavailable"
-    const QString fault = SystemErrorFault(QString::fromUtf8(error->what()), 1282);
+    const QString fault = SystemErrorFault(QString::fromUtf8(error->what()), 1282, SystemTexts({reason}));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(!printer.Printing());
     QVERIFY(printer.ChosenName().isEmpty());
 
-    // Nothing of the failed lookup is kept: once a scheduler answers, the
-    // same printer object reads the printers and prints.
-    PrivateScheduler scheduler;
-    QVERIFY2(scheduler.StartWith({QStringLiteral("RAZU_PDF")}), qPrintable(scheduler.Error()));
+    // Nothing of the failed lookup is kept: once the scheduler can be
+    // reached, the same printer object reads the printers and prints.
+    ordinaryUser.reset();
+    if (socketNotAllowed)
+        QVERIFY(chmod(socket.constData(), 0777) == 0);
+    else
+        QVERIFY2(scheduler.StartWith({queue}), qPrintable(scheduler.Error()));
     razu::PrintWindow(printer, window, 96);
-    QCOMPARE(scheduler.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(1));
+    QCOMPARE(scheduler.CompletedJobsOn(queue).size(), size_t(1));
 }
 
 void PrintoutTest::noDefaultPrinter_data()
@@ -360,8 +392,8 @@ void PrintoutTest::chosenPrinterGone_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::newRow("printer removed") << false << 1030 << QStringLiteral("The printer or class does not exist.");
-    // libcups gives the text of whatever its failed connection left behind.
-    QTest::newRow("scheduler stopped") << true << 1282 << QString();
+    // Its socket went with it.
+    QTest::newRow("scheduler stopped") << true << 1282 << SystemTexts({ENOENT}).constFirst();
 }
 
 void PrintoutTest::chosenPrinterGone()
@@ -388,10 +420,7 @@ void PrintoutTest::chosenPrinterGone()
         const QString message = QString::fromUtf8(error->what());
         const QString head = QStringLiteral("Erreur système.  Code : %1.\n").arg(code);
         QVERIFY2(message.startsWith(head), qPrintable(message));
-        if (text.isEmpty())
-            QVERIFY2(message.size() > head.size(), "the printing system's text is missing");
-        else
-            QCOMPARE(message.mid(head.size()), text);
+        QCOMPARE(message.mid(head.size()), text);
         QVERIFY(!printer.Printing());
         QCOMPARE(printer.ChosenName(), queue);
     }

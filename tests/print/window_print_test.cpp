@@ -3,6 +3,7 @@
 // the steps below run in order, each on the state the one before left.
 
 #include "error_display.h"
+#include "print_attempt.h"
 #include "printer_object.h"
 #include "printed_page.h"
 #include "private_scheduler.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -115,8 +117,11 @@ void WindowPrintTest::noSchedulerShowsTheSystemError()
     const QStringList results = Results(*form_);
     const Box box = ClickReadingBox(form_->Button2);
     QVERIFY(box.shown);
-    QVERIFY2(box.text.startsWith(QStringLiteral("Erreur système.  Code : 1282.\n")), qPrintable(box.text));
-    QVERIFY2(box.text.size() > 32 && box.text.endsWith(QLatin1Char('.')), qPrintable(box.text));
+    // No socket where the scheduler would listen: the system's reason, with
+    // the box's full stop.
+    const QString fault = SystemErrorFault(box.text, 1282, SystemTexts({ENOENT}));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY2(box.text.endsWith(QLatin1Char('.')), qPrintable(box.text));
     QCOMPARE(box.title, razu::ApplicationTitle());
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(Results(*form_), results);
