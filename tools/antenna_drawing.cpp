@@ -180,17 +180,17 @@ void DrawOutlined(IndexedImage& image, const Box& box, const Region& region, con
 class Sequence
 {
 public:
-    explicit Sequence(std::uint32_t seed) : state_(seed) {}
+    explicit Sequence(std::uint32_t seed) : m_state(seed) {}
 
     // A whole number from low to high, both included.
     int Between(int low, int high)
     {
-        state_ = state_ * 1664525u + 1013904223u;
-        return low + static_cast<int>((state_ >> 16) % static_cast<std::uint32_t>(high - low + 1));
+        m_state = m_state * 1664525u + 1013904223u;
+        return low + static_cast<int>((m_state >> 16) % static_cast<std::uint32_t>(high - low + 1));
     }
 
 private:
-    std::uint32_t state_;
+    std::uint32_t m_state;
 };
 
 // ---------------------------------------------------------------------------

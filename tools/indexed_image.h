@@ -24,18 +24,18 @@ class IndexedImage
 {
 public:
     IndexedImage(int width, int height, std::uint8_t background)
-        : width_(width), height_(height),
-          pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background)
+        : m_width(width), m_height(height),
+          m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background)
     {
     }
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
 
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
-    std::uint8_t At(int x, int y) const { return pixels_[Offset(x, y)]; }
-    void Set(int x, int y, std::uint8_t index) { pixels_[Offset(x, y)] = index; }
+    std::uint8_t At(int x, int y) const { return m_pixels[Offset(x, y)]; }
+    void Set(int x, int y, std::uint8_t index) { m_pixels[Offset(x, y)] = index; }
 
     // Both ends included, like the coordinates of the drawing.
     void FillRect(int left, int top, int right, int bottom, std::uint8_t index)
@@ -47,7 +47,7 @@ public:
         }
     }
 
-    const std::uint8_t* Row(int y) const { return pixels_.data() + Offset(0, y); }
+    const std::uint8_t* Row(int y) const { return m_pixels.data() + Offset(0, y); }
 
 private:
     std::size_t Offset(int x, int y) const
@@ -56,13 +56,13 @@ private:
         if (!Contains(x, y)) {
             throw std::out_of_range("pixel outside the picture");
         }
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width)
                + static_cast<std::size_t>(x);
     }
 
-    int width_;
-    int height_;
-    std::vector<std::uint8_t> pixels_;
+    int m_width;
+    int m_height;
+    std::vector<std::uint8_t> m_pixels;
 };
 
 } // namespace razu::diagram

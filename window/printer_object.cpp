@@ -70,20 +70,20 @@ int CreateJob(const SchedulerConnection& connection, const QByteArray& printer, 
 class Destinations {
 public:
     explicit Destinations(const SchedulerConnection& connection)
-        : count_(cupsGetDests2(connection.Http(), &dests_))
+        : m_count(cupsGetDests2(connection.Http(), &m_dests))
     {
     }
-    ~Destinations() { cupsFreeDests(count_, dests_); }
+    ~Destinations() { cupsFreeDests(m_count, m_dests); }
     Destinations(const Destinations&) = delete;
     Destinations& operator=(const Destinations&) = delete;
 
-    int Count() const { return count_; }
-    const cups_dest_t* begin() const { return dests_; }
-    const cups_dest_t* end() const { return dests_ + count_; }
+    int Count() const { return m_count; }
+    const cups_dest_t* begin() const { return m_dests; }
+    const cups_dest_t* end() const { return m_dests + m_count; }
 
 private:
-    cups_dest_t* dests_ = nullptr;
-    int count_;
+    cups_dest_t* m_dests = nullptr;
+    int m_count;
 };
 
 } // namespace
@@ -98,7 +98,7 @@ struct Printer::Job {
     QPainter painter;
 };
 
-Printer::Printer() : callback_([] { QCoreApplication::processEvents(); }) {}
+Printer::Printer() : m_callback([] { QCoreApplication::processEvents(); }) {}
 
 Printer::~Printer() = default;
 
@@ -110,7 +110,7 @@ Printer& Printer::OfRun()
 
 void Printer::SetJobCallback(JobCallback callback)
 {
-    callback_ = std::move(callback);
+    m_callback = std::move(callback);
 }
 
 void Printer::Choose()
@@ -125,12 +125,12 @@ void Printer::Choose()
             throw connection.RequestFailure();
     }
 
-    if (!installed_) {
+    if (!m_installed) {
         QStringList names;
         for (const cups_dest_t& dest : destinations)
             if (!dest.instance)
                 names << QString::fromUtf8(dest.name);
-        installed_ = names;
+        m_installed = names;
     }
 
     const auto isDefault = [](const cups_dest_t& dest) { return dest.is_default != 0; };
@@ -141,23 +141,23 @@ void Printer::Choose()
     // The list is the one read at the first print: a printer installed
     // since is not found until the program starts again.
     const QString defaultName = QString::fromUtf8(defaultDest->name);
-    const auto found = std::find_if(installed_->cbegin(), installed_->cend(), [&](const QString& name) {
+    const auto found = std::find_if(m_installed->cbegin(), m_installed->cend(), [&](const QString& name) {
         return name.compare(defaultName, Qt::CaseInsensitive) == 0;
     });
-    if (found == installed_->cend())
+    if (found == m_installed->cend())
         throw EPrinter(kNoDefaultPrinter);
-    chosen_ = *found;
+    m_chosen = *found;
 }
 
 void Printer::Open()
 {
     // A null QPrinterInfo would make QPrinter fall back to another printer.
-    const QPrinterInfo info = QPrinterInfo::printerInfo(chosen_);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(m_chosen);
     if (info.isNull())
         throw EPrinter(kBadPrinter);
 
     QPrinter printer(info, QPrinter::HighResolution);
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != chosen_
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != m_chosen
         || !printer.isValid())
         throw EPrinter(kBadPrinter);
     // QPrinter starts from the locale's paper; the printer's own default
@@ -165,79 +165,79 @@ void Printer::Open()
     const QPageSize paper = info.defaultPageSize();
     if (paper.isValid())
         printer.setPageSize(paper);
-    surface_ = Surface{printer.pageLayout(), printer.resolution()};
+    m_surface = Surface{printer.pageLayout(), printer.resolution()};
 }
 
 void Printer::BeginDoc()
 {
-    if (job_)
+    if (m_job)
         throw EPrinter(kJobUnderWay);
-    if (chosen_.isEmpty())
+    if (m_chosen.isEmpty())
         Choose();
-    if (!surface_)
+    if (!m_surface)
         Open();
 
     auto job = std::make_unique<Job>();
-    job->cupsJobId = CreateJob(job->connection, chosen_.toUtf8(), surface_->layout);
+    job->cupsJobId = CreateJob(job->connection, m_chosen.toUtf8(), m_surface->layout);
 
-    job->writer.setResolution(surface_->resolution);
-    job->writer.setPageLayout(surface_->layout);
+    job->writer.setResolution(m_surface->resolution);
+    job->writer.setPageLayout(m_surface->layout);
     if (!job->document.open(QIODevice::WriteOnly) || !job->painter.begin(&job->writer)) {
-        cupsCancelJob2(job->connection.Http(), chosen_.toUtf8().constData(), job->cupsJobId, 0);
+        cupsCancelJob2(job->connection.Http(), m_chosen.toUtf8().constData(), job->cupsJobId, 0);
         throw EOSError(EIO, std::strerror(EIO));
     }
-    job_ = std::move(job);
+    m_job = std::move(job);
 }
 
 QPainter& Printer::Canvas()
 {
-    return job_->painter;
+    return m_job->painter;
 }
 
 int Printer::PageDpiX() const
 {
-    return job_->writer.logicalDpiX();
+    return m_job->writer.logicalDpiX();
 }
 
 int Printer::PageDpiY() const
 {
-    return job_->writer.logicalDpiY();
+    return m_job->writer.logicalDpiY();
 }
 
 void Printer::Failed()
 {
-    const EOSError failure = job_->connection.RequestFailure();
+    const EOSError failure = m_job->connection.RequestFailure();
     // A job that was created but never got its document would wait at the
     // printing system until it times out.
-    cupsCancelJob2(job_->connection.Http(), chosen_.toUtf8().constData(), job_->cupsJobId, 0);
+    cupsCancelJob2(m_job->connection.Http(), m_chosen.toUtf8().constData(), m_job->cupsJobId, 0);
     throw failure;
 }
 
 void Printer::EndDoc()
 {
-    if (!job_)
+    if (!m_job)
         return;
     // The job stays under way until the document has been handed over: a
     // print begun from the callback meanwhile must fail.
     struct Over {
         std::unique_ptr<Job>& job;
         ~Over() { job.reset(); }
-    } over{job_};
+    } over{m_job};
 
-    job_->painter.end();
-    const QByteArray& pdf = job_->document.data();
-    const QByteArray name = chosen_.toUtf8();
-    http_t* const http = job_->connection.Http();
+    m_job->painter.end();
+    const QByteArray& pdf = m_job->document.data();
+    const QByteArray name = m_chosen.toUtf8();
+    http_t* const http = m_job->connection.Http();
 
-    if (cupsStartDocument(http, name.constData(), job_->cupsJobId, "", CUPS_FORMAT_PDF, 1)
+    if (cupsStartDocument(http, name.constData(), m_job->cupsJobId, "", CUPS_FORMAT_PDF, 1)
         != HTTP_STATUS_CONTINUE)
         Failed();
     for (qsizetype at = 0; at < pdf.size(); at += kHandOverChunk) {
         const size_t length = static_cast<size_t>(std::min(kHandOverChunk, pdf.size() - at));
         if (cupsWriteRequestData(http, pdf.constData() + at, length) != HTTP_STATUS_CONTINUE)
             Failed();
-        if (callback_)
-            callback_();
+        if (m_callback)
+            m_callback();
     }
     // Only the scheduler's own answer says the document was accepted:
     // cupsFinishDocument would return the status of starting the document

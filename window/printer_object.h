@@ -55,10 +55,10 @@ public:
     // which it does when the printing system does not take the document.
     void EndDoc();
 
-    bool Printing() const noexcept { return job_ != nullptr; }
+    bool Printing() const noexcept { return m_job != nullptr; }
 
     // The chosen printer's name; empty while none is chosen.
-    QString ChosenName() const { return chosen_; }
+    QString ChosenName() const { return m_chosen; }
 
     void SetJobCallback(JobCallback callback);
 
@@ -74,11 +74,11 @@ private:
     // Cancels the job and throws why its last request failed.
     [[noreturn]] void Failed();
 
-    std::optional<QStringList> installed_;
-    QString chosen_;
-    std::optional<Surface> surface_;
-    std::unique_ptr<Job> job_;
-    JobCallback callback_;
+    std::optional<QStringList> m_installed;
+    QString m_chosen;
+    std::optional<Surface> m_surface;
+    std::unique_ptr<Job> m_job;
+    JobCallback m_callback;
 };
 
 } // namespace razu

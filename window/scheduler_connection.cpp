@@ -75,20 +75,20 @@ EOSError Unavailable(http_t* http)
 SchedulerConnection::SchedulerConnection()
     // Made without connecting yet, so that a failed connection keeps its
     // reason; a server name that does not resolve fails here already.
-    : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr))
+    : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr))
 {
-    if (!http_)
+    if (!m_http)
         throw EOSError(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, Text(cupsLastErrorString()));
-    if (httpReconnect2(http_, kConnectMilliseconds, nullptr) == 0)
+    if (httpReconnect2(m_http, kConnectMilliseconds, nullptr) == 0)
         return;
-    const EOSError failure = Unavailable(http_);
-    httpClose(http_);
+    const EOSError failure = Unavailable(m_http);
+    httpClose(m_http);
     throw failure;
 }
 
 SchedulerConnection::~SchedulerConnection()
 {
-    httpClose(http_);
+    httpClose(m_http);
 }
 
 EOSError SchedulerConnection::RequestFailure() const
@@ -96,9 +96,9 @@ EOSError SchedulerConnection::RequestFailure() const
     // The connection failed before the scheduler answered: libcups kept the
     // system's reason in the connection as it failed. Its own record of the
     // failure may hold errno as later calls left it.
-    const bool answeredWithHttpError = httpGetStatus(http_) >= HTTP_STATUS_MULTIPLE_CHOICES;
-    if (!answeredWithHttpError && httpError(http_) != 0)
-        return Unavailable(http_);
+    const bool answeredWithHttpError = httpGetStatus(m_http) >= HTTP_STATUS_MULTIPLE_CHOICES;
+    if (!answeredWithHttpError && httpError(m_http) != 0)
+        return Unavailable(m_http);
     // The scheduler's answer as libcups recorded it: the IPP status with the
     // message the scheduler sent, or the status an HTTP error stands for
     // with CUPS's text for it.

@@ -25,7 +25,7 @@ public:
     SchedulerConnection(const SchedulerConnection&) = delete;
     SchedulerConnection& operator=(const SchedulerConnection&) = delete;
 
-    http_t* Http() const noexcept { return http_; }
+    http_t* Http() const noexcept { return m_http; }
 
     // Why the request just made on this connection failed: when the
     // connection broke, "service unavailable" with the reason the system
@@ -34,7 +34,7 @@ public:
     EOSError RequestFailure() const;
 
 private:
-    http_t* http_;
+    http_t* m_http;
 };
 
 } // namespace razu

@@ -79,22 +79,22 @@ private slots:
 private:
     QRgb ColourAt(int x, int y) const
     {
-        const auto& entry = png_.palette.at(png_.Sample(static_cast<std::uint32_t>(x),
+        const auto& entry = m_png.palette.at(m_png.Sample(static_cast<std::uint32_t>(x),
                                                         static_cast<std::uint32_t>(y)));
         return qRgb(entry[0], entry[1], entry[2]);
     }
 
-    QByteArray stored_;
-    PngFile png_;
+    QByteArray m_stored;
+    PngFile m_png;
 };
 
 void AntennaPngTest::initTestCase()
 {
     QFile resource(QStringLiteral(":/razu/antenna.png"));
     QVERIFY2(resource.open(QIODevice::ReadOnly), "the picture is not in the program's resources");
-    stored_ = resource.readAll();
+    m_stored = resource.readAll();
     try {
-        png_ = ReadPng(Bytes(stored_));
+        m_png = ReadPng(Bytes(m_stored));
     } catch (const razu::test::PngError& error) {
         QFAIL(error.what());
     }
@@ -103,7 +103,7 @@ void AntennaPngTest::initTestCase()
 void AntennaPngTest::chunksInOrderWithMatchingCrcs()
 {
     QStringList order;
-    for (const auto& chunk : png_.chunks) {
+    for (const auto& chunk : m_png.chunks) {
         order << QString::fromStdString(chunk.type);
         QVERIFY2(chunk.storedCrc == chunk.computedCrc,
                  qPrintable(QStringLiteral("CRC of %1").arg(order.last())));
@@ -114,23 +114,23 @@ void AntennaPngTest::chunksInOrderWithMatchingCrcs()
 
 void AntennaPngTest::header()
 {
-    QCOMPARE(png_.width, std::uint32_t{kWidth});
-    QCOMPARE(png_.height, std::uint32_t{kHeight});
-    QCOMPARE(png_.bitDepth, std::uint8_t{8});
-    QCOMPARE(png_.colourType, std::uint8_t{3});
-    QCOMPARE(png_.interlaceMethod, std::uint8_t{0});
+    QCOMPARE(m_png.width, std::uint32_t{kWidth});
+    QCOMPARE(m_png.height, std::uint32_t{kHeight});
+    QCOMPARE(m_png.bitDepth, std::uint8_t{8});
+    QCOMPARE(m_png.colourType, std::uint8_t{3});
+    QCOMPARE(m_png.interlaceMethod, std::uint8_t{0});
 }
 
 void AntennaPngTest::physicalSizeAndGamma()
 {
-    const auto* physical = png_.Find("pHYs");
+    const auto* physical = m_png.Find("pHYs");
     QVERIFY(physical != nullptr);
     QCOMPARE(physical->data.size(), std::size_t{9});
     QCOMPARE(ReadUint32(physical->data, 0), 2835u);
     QCOMPARE(ReadUint32(physical->data, 4), 2835u);
     QCOMPARE(physical->data[8], std::uint8_t{1}); // per metre
 
-    const auto* gamma = png_.Find("gAMA");
+    const auto* gamma = m_png.Find("gAMA");
     QVERIFY(gamma != nullptr);
     QCOMPARE(gamma->data.size(), std::size_t{4});
     QCOMPARE(ReadUint32(gamma->data, 0), 45454u);
@@ -138,11 +138,11 @@ void AntennaPngTest::physicalSizeAndGamma()
 
 void AntennaPngTest::palette()
 {
-    QCOMPARE(png_.palette.size(), std::size_t{256});
+    QCOMPARE(m_png.palette.size(), std::size_t{256});
 
     std::set<QRgb> picture;
     for (std::size_t n = 0; n < 16; ++n) {
-        const auto& entry = png_.palette[n];
+        const auto& entry = m_png.palette[n];
         picture.insert(qRgb(entry[0], entry[1], entry[2]));
     }
     QCOMPARE(picture.size(), std::size_t{16}); // sixteen different colours
@@ -151,7 +151,7 @@ void AntennaPngTest::palette()
     }
 
     for (std::size_t n = 16; n < 256; ++n) {
-        const auto& entry = png_.palette[n];
+        const auto& entry = m_png.palette[n];
         const std::array<std::uint8_t, 3> grey{static_cast<std::uint8_t>(n),
                                                static_cast<std::uint8_t>(n),
                                                static_cast<std::uint8_t>(n)};
@@ -162,7 +162,7 @@ void AntennaPngTest::palette()
 void AntennaPngTest::pixelsUseOnlyThePicturesColours()
 {
     std::set<int> used;
-    for (std::uint8_t index : png_.samples) {
+    for (std::uint8_t index : m_png.samples) {
         used.insert(index);
     }
     // No pixel uses the grey ramp, and every one of the picture's colours
@@ -426,7 +426,7 @@ void AntennaPngTest::mastsStandWholeDownToTheGrass()
 void AntennaPngTest::qtReadsTheSameColours()
 {
     QImage image;
-    QVERIFY(image.loadFromData(stored_, "PNG"));
+    QVERIFY(image.loadFromData(m_stored, "PNG"));
     QCOMPARE(image.size(), QSize(kWidth, kHeight));
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -443,9 +443,9 @@ void AntennaPngTest::qtReadsTheSameColours()
 // The Windows window decodes the picture itself.
 void AntennaPngTest::windowsDecoderReadsTheSameColours()
 {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(stored_.constData());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(m_stored.constData());
     const razu::RgbImage image =
-        razu::DecodeIndexedPng(std::span(bytes, static_cast<std::size_t>(stored_.size())));
+        razu::DecodeIndexedPng(std::span(bytes, static_cast<std::size_t>(m_stored.size())));
     QCOMPARE(image.width, kWidth);
     QCOMPARE(image.height, kHeight);
     for (int y = 0; y < kHeight; ++y) {
@@ -474,11 +474,11 @@ void AntennaPngTest::drawingProgramReproducesThePicture()
     QFile drawn(output);
     QVERIFY(drawn.open(QIODevice::ReadOnly));
     const QByteArray bytes = drawn.readAll();
-    if (bytes != stored_) {
+    if (bytes != m_stored) {
         // Tell a changed drawing from a zlib that compresses differently.
         const PngFile redrawn = ReadPng(Bytes(bytes));
         const bool samePicture =
-            redrawn.samples == png_.samples && redrawn.palette == png_.palette;
+            redrawn.samples == m_png.samples && redrawn.palette == m_png.palette;
         QFAIL(samePicture ? "same pixels, different bytes: another zlib compressed them"
                           : "the drawing program draws a different picture: redraw "
                             "resources/antenna.png with the redraw-antenna target");
@@ -559,8 +559,8 @@ void AntennaPngTest::readerUndoesEveryFilterType()
 // chunk's CRC and no other.
 void AntennaPngTest::readerCatchesDamage()
 {
-    std::vector<std::uint8_t> damaged = Bytes(stored_);
-    const auto physical = static_cast<std::size_t>(stored_.indexOf("pHYs"));
+    std::vector<std::uint8_t> damaged = Bytes(m_stored);
+    const auto physical = static_cast<std::size_t>(m_stored.indexOf("pHYs"));
     damaged.at(physical + 4 + 2) ^= 0x01; // the horizontal pixels per metre
     const PngFile png = ReadPng(damaged);
     for (const auto& chunk : png.chunks) {

@@ -17,12 +17,12 @@ public:
         if (const passwd* nobody = getpwnam("nobody")) {
             setfsgid(nobody->pw_gid);
             setfsuid(nobody->pw_uid);
-            switched_ = true;
+            m_switched = true;
         }
     }
     ~OrdinaryUser()
     {
-        if (switched_) {
+        if (m_switched) {
             setfsuid(0);
             setfsgid(0);
         }
@@ -35,5 +35,5 @@ public:
     static bool InEffect() { return setfsuid(static_cast<uid_t>(-1)) != 0; }
 
 private:
-    bool switched_ = false;
+    bool m_switched = false;
 };

@@ -52,20 +52,20 @@ class Filler {
 public:
     bool Fill(const QString& folder)
     {
-        file_.setFileName(folder + QStringLiteral("/filler"));
-        if (!file_.open(QIODevice::WriteOnly))
+        m_file.setFileName(folder + QStringLiteral("/filler"));
+        if (!m_file.open(QIODevice::WriteOnly))
             return false;
         const QByteArray block(4096, 'x');
-        while (file_.write(block) == block.size() && file_.flush()) {
+        while (m_file.write(block) == block.size() && m_file.flush()) {
         }
-        file_.close();
+        m_file.close();
         return true;
     }
-    void MakeRoom() { file_.remove(); }
+    void MakeRoom() { m_file.remove(); }
     ~Filler() { MakeRoom(); }
 
 private:
-    QFile file_;
+    QFile m_file;
 };
 
 // The scheduler's jobs as a failure message shows them.

@@ -49,13 +49,13 @@ private slots:
     void windowPrintsThroughTheModule();
 
 private:
-    QTemporaryDir empty_;
-    const QString moduleFolder_ = QStringLiteral(RAZU_PRINTOUT_MODULE_FOLDER);
+    QTemporaryDir m_empty;
+    const QString m_moduleFolder = QStringLiteral(RAZU_PRINTOUT_MODULE_FOLDER);
 };
 
 void PrintoutModuleTest::initTestCase()
 {
-    QVERIFY(empty_.isValid());
+    QVERIFY(m_empty.isValid());
     QVERIFY(PrivateScheduler::KeepUserSetupOut());
 }
 
@@ -81,11 +81,11 @@ void PrintoutModuleTest::windowWithoutItsModuleShowsWhereItLooked()
 
 void PrintoutModuleTest::folderWithoutTheModuleIsPassedOver()
 {
-    QVERIFY(!LoadFails({empty_.path(), moduleFolder_}));
-    const auto error = LoadFails({empty_.path()});
+    QVERIFY(!LoadFails({m_empty.path(), m_moduleFolder}));
+    const auto error = LoadFails({m_empty.path()});
     QVERIFY(error);
     QCOMPARE(error->Code(), ENOENT);
-    QVERIFY2(QString::fromStdString(error->SystemText()).contains(QDir::toNativeSeparators(empty_.path())),
+    QVERIFY2(QString::fromStdString(error->SystemText()).contains(QDir::toNativeSeparators(m_empty.path())),
              error->what());
 }
 
@@ -96,7 +96,7 @@ void PrintoutModuleTest::fileThatIsNoModuleIsASystemError()
     QVERIFY(fake.open(QIODevice::WriteOnly) && fake.write("not a library") > 0);
     fake.close();
     // The first folder holding a file of that name is the one used.
-    const auto error = LoadFails({folder.path(), moduleFolder_});
+    const auto error = LoadFails({folder.path(), m_moduleFolder});
     QVERIFY(error);
     QCOMPARE(error->Code(), ENOEXEC);
     QVERIFY2(!error->SystemText().empty(), error->what());
@@ -105,7 +105,7 @@ void PrintoutModuleTest::fileThatIsNoModuleIsASystemError()
 // Through the module: its printer errors, its system errors, and a page.
 void PrintoutModuleTest::windowPrintsThroughTheModule()
 {
-    razu::UseLinkedPrintout(razu::LoadPrintoutModule({empty_.path(), moduleFolder_}));
+    razu::UseLinkedPrintout(razu::LoadPrintoutModule({m_empty.path(), m_moduleFolder}));
     razu::TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

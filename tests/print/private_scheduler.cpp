@@ -22,7 +22,7 @@ QString Script()
 } // namespace
 
 // A short folder: the socket's path must fit in a sockaddr_un.
-PrivateScheduler::PrivateScheduler() : dir_(QStringLiteral("/tmp/razu-cups-XXXXXX")) {}
+PrivateScheduler::PrivateScheduler() : m_dir(QStringLiteral("/tmp/razu-cups-XXXXXX")) {}
 
 PrivateScheduler::~PrivateScheduler()
 {
@@ -31,33 +31,33 @@ PrivateScheduler::~PrivateScheduler()
 
 void PrivateScheduler::Stop()
 {
-    if (started_)
-        QProcess::execute(QStringLiteral("bash"), {Script(), QStringLiteral("stop"), dir_.path()});
-    started_ = false;
+    if (m_started)
+        QProcess::execute(QStringLiteral("bash"), {Script(), QStringLiteral("stop"), m_dir.path()});
+    m_started = false;
 }
 
 bool PrivateScheduler::Start()
 {
-    if (!dir_.isValid()) {
-        error_ = QStringLiteral("no temporary folder: ") + dir_.errorString();
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder: ") + m_dir.errorString();
         return false;
     }
     QProcess script;
-    if (!spoolSize_.isEmpty()) {
+    if (!m_spoolSize.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("RAZU_CUPS_SPOOL_SIZE"), spoolSize_);
+        environment.insert(QStringLiteral("RAZU_CUPS_SPOOL_SIZE"), m_spoolSize);
         script.setProcessEnvironment(environment);
     }
-    script.start(QStringLiteral("bash"), {Script(), QStringLiteral("start"), dir_.path(),
+    script.start(QStringLiteral("bash"), {Script(), QStringLiteral("start"), m_dir.path(),
                                           QString::number(QCoreApplication::applicationPid())});
     if (!script.waitForFinished(90'000) || script.exitStatus() != QProcess::NormalExit
         || script.exitCode() != 0) {
-        error_ = QString::fromLocal8Bit(script.readAllStandardError());
+        m_error = QString::fromLocal8Bit(script.readAllStandardError());
         // The script records the PID before it waits for an answer.
-        started_ = QFile::exists(dir_.filePath(QStringLiteral("cupsd.pid")));
+        m_started = QFile::exists(m_dir.filePath(QStringLiteral("cupsd.pid")));
         return false;
     }
-    started_ = true;
+    m_started = true;
     return true;
 }
 
@@ -74,7 +74,7 @@ bool PrivateScheduler::StartWith(const QStringList& queues, bool withDefault)
 
 QString PrivateScheduler::Socket() const
 {
-    return dir_.filePath(QStringLiteral("cups.sock"));
+    return m_dir.filePath(QStringLiteral("cups.sock"));
 }
 
 void PrivateScheduler::PointHere() const
@@ -102,13 +102,13 @@ void PrivateScheduler::PointNowhere(const QString& socket)
 
 bool PrivateScheduler::AddQueue(const QString& name, bool makeDefault)
 {
-    QStringList arguments{QStringLiteral("add-queue"), dir_.path(), name};
+    QStringList arguments{QStringLiteral("add-queue"), m_dir.path(), name};
     if (makeDefault)
         arguments << QStringLiteral("default");
     QProcess script;
     script.start(QStringLiteral("bash"), QStringList{Script()} + arguments);
     if (!script.waitForFinished(60'000) || script.exitCode() != 0) {
-        error_ = QString::fromLocal8Bit(script.readAllStandardError());
+        m_error = QString::fromLocal8Bit(script.readAllStandardError());
         return false;
     }
     return true;
@@ -116,7 +116,7 @@ bool PrivateScheduler::AddQueue(const QString& name, bool makeDefault)
 
 QString PrivateScheduler::Output(const QString& name) const
 {
-    return dir_.filePath(name + QStringLiteral(".pdf"));
+    return m_dir.filePath(name + QStringLiteral(".pdf"));
 }
 
 bool PrivateScheduler::Run(const QString& program, const QStringList& arguments)
@@ -132,7 +132,7 @@ bool PrivateScheduler::Run(const QString& program, const QStringList& arguments)
     process.start(path.isEmpty() ? program : path, arguments);
     if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
-        error_ = program + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError());
+        m_error = program + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError());
         return false;
     }
     return true;

@@ -25,15 +25,15 @@ public:
 
     // Before Start(): the spool becomes a file system of its own of `size`
     // ("256k"), so that a test can fill it up. Needs root.
-    void LimitSpool(const QString& size) { spoolSize_ = size; }
-    QString Spool() const { return dir_.filePath(QStringLiteral("spool")); }
+    void LimitSpool(const QString& size) { m_spoolSize = size; }
+    QString Spool() const { return m_dir.filePath(QStringLiteral("spool")); }
 
     // False, with the reason in Error(), when the scheduler did not start.
     bool Start();
     // Start() with the given queues, the first of them the default unless
     // `withDefault` is false, and PointHere().
     bool StartWith(const QStringList& queues, bool withDefault = true);
-    QString Error() const { return error_; }
+    QString Error() const { return m_error; }
     // Stops the scheduler by its PID and removes its folder.
     void Stop();
 
@@ -62,10 +62,10 @@ public:
     static bool KeepUserSetupOut();
 
 private:
-    QTemporaryDir dir_;
-    bool started_ = false;
-    QString spoolSize_;
-    QString error_;
+    QTemporaryDir m_dir;
+    bool m_started = false;
+    QString m_spoolSize;
+    QString m_error;
 };
 
 // Runs a program (pdfinfo, pdfimages...) and returns its standard output;

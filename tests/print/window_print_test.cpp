@@ -76,34 +76,34 @@ private:
     // The picture on the page the last job printed.
     QImage PrintedPicture();
 
-    QTemporaryDir nowhere_{QStringLiteral("/tmp/razu-nocups-XXXXXX")};
-    PrivateScheduler scheduler_;
-    std::unique_ptr<razu::TForm1> form_;
-    QImage beforeCalculation_;
+    QTemporaryDir m_nowhere{QStringLiteral("/tmp/razu-nocups-XXXXXX")};
+    PrivateScheduler m_scheduler;
+    std::unique_ptr<razu::TForm1> m_form;
+    QImage m_beforeCalculation;
 };
 
 void WindowPrintTest::initTestCase()
 {
-    QVERIFY(nowhere_.isValid());
+    QVERIFY(m_nowhere.isValid());
     QVERIFY(PrivateScheduler::KeepUserSetupOut());
-    PrivateScheduler::PointNowhere(nowhere_.filePath(QStringLiteral("cups.sock")));
+    PrivateScheduler::PointNowhere(m_nowhere.filePath(QStringLiteral("cups.sock")));
 
-    form_ = std::make_unique<razu::TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    m_form = std::make_unique<razu::TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     // The page's pixels are compared with the window's own.
-    QCOMPARE(form_->devicePixelRatio(), 1.0);
+    QCOMPARE(m_form->devicePixelRatio(), 1.0);
 }
 
 void WindowPrintTest::cleanupTestCase()
 {
-    form_.reset();
+    m_form.reset();
 }
 
 QImage WindowPrintTest::PrintedPicture()
 {
     QString failure;
-    const QString pdf = scheduler_.Output(QStringLiteral("RAZU_PDF"));
+    const QString pdf = m_scheduler.Output(QStringLiteral("RAZU_PDF"));
     const auto images = ListImages(pdf, &failure);
     if (images.size() != 1 || images[0].xPpi != 96 || images[0].yPpi != 96) {
         qWarning("%s: not one picture at 96 pixels per inch %s", qPrintable(pdf), qPrintable(failure));
@@ -114,8 +114,8 @@ QImage WindowPrintTest::PrintedPicture()
 
 void WindowPrintTest::noSchedulerShowsTheSystemError()
 {
-    const QStringList results = Results(*form_);
-    const Box box = ClickReadingBox(form_->Button2);
+    const QStringList results = Results(*m_form);
+    const Box box = ClickReadingBox(m_form->Button2);
     QVERIFY(box.shown);
     // No socket where the scheduler would listen: the system's reason, with
     // the box's full stop.
@@ -124,56 +124,56 @@ void WindowPrintTest::noSchedulerShowsTheSystemError()
     QVERIFY2(box.text.endsWith(QLatin1Char('.')), qPrintable(box.text));
     QCOMPARE(box.title, razu::ApplicationTitle());
     QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(Results(*form_), results);
+    QCOMPARE(Results(*m_form), results);
 }
 
 void WindowPrintTest::noDefaultPrinterShowsItsMessage()
 {
-    QVERIFY2(scheduler_.StartWith({QStringLiteral("RAZU_PDF")}, false), qPrintable(scheduler_.Error()));
-    const Box box = ClickReadingBox(form_->Button2);
+    QVERIFY2(m_scheduler.StartWith({QStringLiteral("RAZU_PDF")}, false), qPrintable(m_scheduler.Error()));
+    const Box box = ClickReadingBox(m_form->Button2);
     QVERIFY(box.shown);
     QCOMPARE(box.text, QStringLiteral("Aucune imprimante par défaut sélectionnée."));
     QCOMPARE(box.title, razu::ApplicationTitle());
-    QCOMPARE(scheduler_.SettledJobs().size(), size_t(0));
+    QCOMPARE(m_scheduler.SettledJobs().size(), size_t(0));
 }
 
 void WindowPrintTest::printBeforeAnyCalculationHasEmptyLabels()
 {
-    QVERIFY2(scheduler_.Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("RAZU_PDF")}),
-             qPrintable(scheduler_.Error()));
-    QCOMPARE(Results(*form_), QStringList(4, QString()));
+    QVERIFY2(m_scheduler.Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("RAZU_PDF")}),
+             qPrintable(m_scheduler.Error()));
+    QCOMPARE(Results(*m_form), QStringList(4, QString()));
 
-    const Box box = ClickReadingBox(form_->Button2);
+    const Box box = ClickReadingBox(m_form->Button2);
     QVERIFY2(!box.shown, qPrintable(box.text));
-    QCOMPARE(scheduler_.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(1));
-    beforeCalculation_ = PrintedPicture();
+    QCOMPARE(m_scheduler.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(1));
+    m_beforeCalculation = PrintedPicture();
     // The client area, one picture pixel for each of the window's.
-    QCOMPARE(beforeCalculation_.size(), form_->size());
-    QCOMPARE(beforeCalculation_, Look(*form_));
+    QCOMPARE(m_beforeCalculation.size(), m_form->size());
+    QCOMPARE(m_beforeCalculation, Look(*m_form));
 }
 
 void WindowPrintTest::printShowsTheWindowAsItIs()
 {
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
     const QStringList results{QStringLiteral("20.12m"), QStringLiteral("6.34m"), QStringLiteral("10.04m"),
                               QStringLiteral("10.04m")};
-    QCOMPARE(Results(*form_), results);
+    QCOMPARE(Results(*m_form), results);
     // A frequency typed but not calculated yet shows as it stands.
-    form_->EditFr->setText(QStringLiteral("3600"));
-    const QRect geometry = form_->geometry();
+    m_form->EditFr->setText(QStringLiteral("3600"));
+    const QRect geometry = m_form->geometry();
 
-    const Box box = ClickReadingBox(form_->Button2);
+    const Box box = ClickReadingBox(m_form->Button2);
     QVERIFY2(!box.shown, qPrintable(box.text));
-    QCOMPARE(scheduler_.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(2));
+    QCOMPARE(m_scheduler.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(2));
     const QImage picture = PrintedPicture();
-    QCOMPARE(picture, Look(*form_));
+    QCOMPARE(picture, Look(*m_form));
     // The results are on it, where the first page had empty labels.
-    const QRect lowerWire = form_->LabelLongueurA->geometry();
-    QVERIFY(picture.copy(lowerWire) != beforeCalculation_.copy(lowerWire));
+    const QRect lowerWire = m_form->LabelLongueurA->geometry();
+    QVERIFY(picture.copy(lowerWire) != m_beforeCalculation.copy(lowerWire));
 
-    QCOMPARE(Results(*form_), results);
-    QCOMPARE(form_->EditFr->text(), QStringLiteral("3600"));
-    QCOMPARE(form_->geometry(), geometry);
+    QCOMPARE(Results(*m_form), results);
+    QCOMPARE(m_form->EditFr->text(), QStringLiteral("3600"));
+    QCOMPARE(m_form->geometry(), geometry);
 }
 
 void WindowPrintTest::printDuringAJobShowsJobUnderWay()
@@ -181,33 +181,33 @@ void WindowPrintTest::printDuringAJobShowsJobUnderWay()
     // The first timer to fire does so in the printer's callback, while the
     // page is handed to the printing system.
     bool clickedDuringJob = false;
-    QTimer::singleShot(0, form_.get(), [&] {
+    QTimer::singleShot(0, m_form.get(), [&] {
         clickedDuringJob = razu::Printer::OfRun().Printing();
-        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        QTest::mouseClick(m_form->Button2, Qt::LeftButton);
     });
-    const Box box = ClickReadingBox(form_->Button2);
+    const Box box = ClickReadingBox(m_form->Button2);
     QVERIFY(clickedDuringJob);
     QVERIFY(box.shown);
     QCOMPARE(box.text, QStringLiteral("Impression en cours."));
     // The first job goes on to its end.
-    QCOMPARE(scheduler_.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(3));
-    QCOMPARE(PrintedPicture(), Look(*form_));
+    QCOMPARE(m_scheduler.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(3));
+    QCOMPARE(PrintedPicture(), Look(*m_form));
 }
 
 void WindowPrintTest::refusedJobShowsTheSystemError()
 {
-    QVERIFY2(scheduler_.Run(QStringLiteral("cupsreject"), {QStringLiteral("RAZU_PDF")}),
-             qPrintable(scheduler_.Error()));
-    const Box box = ClickReadingBox(form_->Button2);
+    QVERIFY2(m_scheduler.Run(QStringLiteral("cupsreject"), {QStringLiteral("RAZU_PDF")}),
+             qPrintable(m_scheduler.Error()));
+    const Box box = ClickReadingBox(m_form->Button2);
     QVERIFY2(box.shown, "a refused job showed no message");
     QVERIFY2(box.text.startsWith(QStringLiteral("Erreur système.  Code : 1286.\n")), qPrintable(box.text));
     QVERIFY2(box.text.contains(QStringLiteral("RAZU_PDF")), qPrintable(box.text));
 
-    QVERIFY2(scheduler_.Run(QStringLiteral("cupsaccept"), {QStringLiteral("RAZU_PDF")}),
-             qPrintable(scheduler_.Error()));
-    const Box after = ClickReadingBox(form_->Button2);
+    QVERIFY2(m_scheduler.Run(QStringLiteral("cupsaccept"), {QStringLiteral("RAZU_PDF")}),
+             qPrintable(m_scheduler.Error()));
+    const Box after = ClickReadingBox(m_form->Button2);
     QVERIFY2(!after.shown, qPrintable(after.text));
-    QCOMPARE(scheduler_.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(4));
+    QCOMPARE(m_scheduler.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(4));
 }
 
 QTEST_MAIN(WindowPrintTest)
