@@ -26,6 +26,7 @@
 
 #include "printout_access.h"
 #include "razu.h"
+#include "printed_size.h"
 #include "window_printout.h"
 
 namespace {
@@ -61,10 +62,10 @@ double BareJobMilliseconds(const QImage& picture, int windowPixelsPerInch)
     timer.start();
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     QPainter painter(&printer);
-    const QSize size = razu::PrintedSize(picture.size(), printer.logicalDpiX(),
-                                         printer.logicalDpiY(), windowPixelsPerInch);
+    const razu::PixelSize printed = razu::PrintedSize(
+        {picture.width(), picture.height()}, printer.logicalDpiX(), printer.logicalDpiY(), windowPixelsPerInch);
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.drawImage(QRect(QPoint(0, 0), size), picture);
+    painter.drawImage(QRect(0, 0, printed.width, printed.height), picture);
     if (!painter.end()) {
         std::fputs("razu-print-bench: the bare job failed\n", stderr);
         std::exit(1);

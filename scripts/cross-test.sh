@@ -44,9 +44,9 @@ configure() { # folder, cmake arguments...
 build() { # folder, targets...
     local folder=$1
     shift
-    local targets=()
-    for target in "$@"; do targets+=(--target "$target"); done
-    cmake --build "$work/$folder" -j2 "${targets[@]}"
+    local named=() name
+    for name in "$@"; do named+=(--target "$name"); done
+    cmake --build "$work/$folder" -j2 "${named[@]}"
 }
 
 toolchain_file() {

@@ -30,8 +30,9 @@ QImage WindowImage(QWidget& window)
 void DrawPage(Printer& printer, QWidget& window, int windowPixelsPerInch)
 {
     const QImage image = WindowImage(window);
-    const QSize size =
-        PrintedSize(image.size(), printer.PageDpiX(), printer.PageDpiY(), windowPixelsPerInch);
+    const PixelSize printed = PrintedSize({image.width(), image.height()}, printer.PageDpiX(),
+                                          printer.PageDpiY(), windowPixelsPerInch);
+    const QSize size(printed.width, printed.height);
     QPainter& page = printer.Canvas();
     // Without it the picture would be stored as JPEG, which blurs the
     // diagram's lines and shifts its colours.
@@ -40,15 +41,6 @@ void DrawPage(Printer& printer, QWidget& window, int windowPixelsPerInch)
 }
 
 } // namespace
-
-QSize PrintedSize(QSize pixels, int printerPixelsPerInchX, int printerPixelsPerInchY,
-                  int windowPixelsPerInch)
-{
-    const PixelSize printed = razu::PrintedSize(PixelSize{pixels.width(), pixels.height()},
-                                                printerPixelsPerInchX, printerPixelsPerInchY,
-                                                windowPixelsPerInch);
-    return {printed.width, printed.height};
-}
 
 void PrintWindow(Printer& printer, QWidget& window, int windowPixelsPerInch)
 {

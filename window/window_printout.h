@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QSize>
-
 #include "print_failure.h"
 
 class QWidget;
@@ -25,9 +23,5 @@ void PrintWindowReporting(QWidget& window, int windowPixelsPerInch, PrintFailure
 
 // The same on a given printer object instead of the run's.
 void PrintWindow(Printer& printer, QWidget& window, int windowPixelsPerInch);
-
-// PrintedSize of printed_size.h on Qt's sizes.
-QSize PrintedSize(QSize pixels, int printerPixelsPerInchX, int printerPixelsPerInchY,
-                  int windowPixelsPerInch);
 
 } // namespace razu

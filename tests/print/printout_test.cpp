@@ -27,9 +27,7 @@ class PrintoutTest : public QObject {
 private slots:
     void initTestCase();
 
-    void printedSize_data();
-    void printedSize();
-    void printedSizeRefusesANonPositiveResolution();
+    void printRefusesANonPositiveResolution();
 
     void pageHoldsTheWindowAtItsSize();
     void pictureStandsAtThePrintableAreasCorner();
@@ -55,40 +53,9 @@ void PrintoutTest::initTestCase()
     QVERIFY(PrivateScheduler::KeepUserSetupOut());
 }
 
-void PrintoutTest::printedSize_data()
+// The printed size's own table of cases is in the shared core's tests.
+void PrintoutTest::printRefusesANonPositiveResolution()
 {
-    QTest::addColumn<QSize>("pixels");
-    QTest::addColumn<int>("printerDpiX");
-    QTest::addColumn<int>("printerDpiY");
-    QTest::addColumn<int>("windowDpi");
-    QTest::addColumn<QSize>("printed");
-
-    // 491 x 1200 / 96 = 6137.5 and 233 x 1200 / 96 = 2912.5: both halves go up.
-    QTest::newRow("1200 dpi") << QSize(491, 233) << 1200 << 1200 << 96 << QSize(6138, 2913);
-    QTest::newRow("600 dpi") << QSize(491, 233) << 600 << 600 << 96 << QSize(3069, 1456);
-    QTest::newRow("as on screen") << QSize(491, 233) << 96 << 96 << 96 << QSize(491, 233);
-    QTest::newRow("axes apart") << QSize(491, 233) << 1200 << 600 << 96 << QSize(6138, 1456);
-    QTest::newRow("a 144 dpi window") << QSize(737, 350) << 1200 << 1200 << 144 << QSize(6142, 2917);
-    QTest::newRow("just below a half") << QSize(95, 95) << 1 << 1 << 191 << QSize(0, 0);
-    QTest::newRow("just above a half") << QSize(96, 96) << 1 << 1 << 191 << QSize(1, 1);
-    // 1'000'000 x 2400 does not fit in 32 bits, the result does.
-    QTest::newRow("large") << QSize(1'000'000, 1) << 2400 << 2400 << 1200 << QSize(2'000'000, 2);
-    QTest::newRow("empty") << QSize(0, 0) << 1200 << 1200 << 96 << QSize(0, 0);
-}
-
-void PrintoutTest::printedSize()
-{
-    QFETCH(QSize, pixels);
-    QFETCH(int, printerDpiX);
-    QFETCH(int, printerDpiY);
-    QFETCH(int, windowDpi);
-    QFETCH(QSize, printed);
-    QCOMPARE(razu::PrintedSize(pixels, printerDpiX, printerDpiY, windowDpi), printed);
-}
-
-void PrintoutTest::printedSizeRefusesANonPositiveResolution()
-{
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, razu::PrintedSize(QSize(491, 233), 1200, 1200, 0));
     FixtureWindow window;
     razu::Printer printer;
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, razu::PrintWindow(printer, window, 0));

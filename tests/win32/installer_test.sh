@@ -19,12 +19,19 @@ shortcuts() { find "$WINEPREFIX/drive_c" -iname 'RAZU*.lnk' 2>/dev/null; }
 
 [ ! -e "$folder" ] || fail "RAZU is installed already"
 # A failed check must not leave the program installed for the next run.
-trap 'if [ -e "$folder/Uninstall.exe" ]; then wine "$folder/Uninstall.exe" /S; wineserver -w; fi' EXIT
+trap 'if [ -e "$folder/Uninstall.exe" ]; then uninstall; fi' EXIT
 
-# NSIS runs its uninstaller from a copy it does not wait for: wineserver -w
-# waits until every program in the prefix has ended.
+# The uninstaller runs as a copy of itself that it does not wait for: this
+# waits until the folder is gone, or a minute.
+uninstall() {
+    wine "$folder/Uninstall.exe" /S
+    for _ in $(seq 600); do
+        [ -e "$folder" ] || return 0
+        sleep 0.1
+    done
+}
+
 wine "$installer" /S
-wineserver -w
 
 for program in razu.exe razu-calc.exe; do
     [ -f "$folder/bin/$program" ] || fail "$program is not installed"
@@ -38,8 +45,9 @@ lengths=$(wine "$folder/bin/razu-calc.exe" 7100)
 [ "$lengths" = $'20.12m\t6.34m\t10.04m\t10.04m' ] || fail "the installed razu-calc.exe gave '$lengths'"
 wine "$exe_tests" "$folder/bin/razu.exe" || fail "the installed razu.exe does not work"
 
-wine "$folder/Uninstall.exe" /S
-wineserver -w
+uninstall
+# Its last files go once it has ended.
+sleep 1
 
 [ ! -e "$folder" ] || fail "the uninstaller left $(find "$folder" | tr '\n' ' ')"
 [ -z "$(shortcuts)" ] || fail "the uninstaller left $(shortcuts)"
