@@ -2,7 +2,7 @@
 # Builds razu and runs its benchmarks, printing each figure as a ratio to the
 # floor measured beside it in the same run. Never part of the tests.
 #
-#   bash scripts/bench.sh [all|startup|print|hostile|calc]...
+#   bash scripts/bench.sh [all|startup|print|hostile|calc|windows]...
 #
 # RAZU_BENCH_BUILD=DIR measures an already built tree instead of building
 # build/; RAZU_BENCH_RUNS sets the runs of the start-up and print
@@ -23,7 +23,9 @@ fi
 scratch=$(mktemp -d -t razu-bench-XXXXXX)
 xvfb_pid=
 cups_dir=
+wine_prefix=
 cleanup() {
+    if [ -n "$wine_prefix" ]; then WINEPREFIX=$wine_prefix wineserver -k 2>/dev/null || true; rm -rf "$wine_prefix"; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     if [ -n "$cups_dir" ]; then bash "$root/tests/print/private_cups.sh" stop "$cups_dir" || true; fi
     rm -rf "$scratch"
@@ -105,13 +107,42 @@ calc() {
     fi
 }
 
+windows() {
+    echo "== Windows: razu.exe beside a bare Windows-API window, both linked statically"
+    local folder=$root/build-bench-windows
+    cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAZU_GUI=OFF -DBUILD_TESTING=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
+        -DRAZU_PAINT_ICON="$build/resources/razu-paint-icon" >/dev/null
+    cmake --build "$folder" --target razu razu-win32-startup-floor razu-win32-startup-window \
+        razu-win32-startup-bench >/dev/null
+    # As shipped: without symbols.
+    local razu_exe=$scratch/razu.exe floor_exe=$scratch/floor.exe
+    x86_64-w64-mingw32-strip -o "$razu_exe" "$folder/app/razu.exe"
+    x86_64-w64-mingw32-strip -o "$floor_exe" "$folder/bench/razu-win32-startup-floor.exe"
+    local razu_size floor_size
+    razu_size=$(stat -c %s "$razu_exe")
+    floor_size=$(stat -c %s "$floor_exe")
+    printf '  size: razu.exe %d bytes, the bare window %d bytes: %sx\n' "$razu_size" "$floor_size" \
+        "$(ratio "$razu_size" "$floor_size")"
+
+    echo "  start-up to the first painted frame, under Wine on Xvfb (median of $runs):"
+    start_xvfb
+    wine_prefix=$(mktemp -d -t razu-bench-wine-XXXXXX)
+    export WINEPREFIX=$wine_prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    DISPLAY=$display wine wineboot --init >/dev/null 2>&1
+    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    DISPLAY=$display wine "$folder/bench/razu-win32-startup-bench.exe" "$runs" \
+        "$folder/bench/razu-win32-startup-floor.exe" "$folder/bench/razu-win32-startup-window.exe"
+}
+
 for part in "${parts[@]}"; do
     case "$part" in
-        all) startup; print_bench; hostile; calc ;;
+        all) startup; print_bench; hostile; calc; windows ;;
         startup) startup ;;
         print) print_bench ;;
         hostile) hostile ;;
         calc) calc ;;
-        *) echo "usage: bench.sh [all|startup|print|hostile|calc]..." >&2; exit 2 ;;
+        windows) windows ;;
+        *) echo "usage: bench.sh [all|startup|print|hostile|calc|windows]..." >&2; exit 2 ;;
     esac
 done
