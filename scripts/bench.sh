@@ -21,12 +21,11 @@ else
 fi
 
 scratch=$(mktemp -d -t razu-bench-XXXXXX)
-xvfb_pid=
+# shellcheck source=scripts/wine_session.sh
+source "$root/scripts/wine_session.sh"
 cups_dir=
-wine_prefix=
 cleanup() {
-    if [ -n "$wine_prefix" ]; then WINEPREFIX=$wine_prefix wineserver -k 2>/dev/null || true; rm -rf "$wine_prefix"; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    stop_display_and_wine
     if [ -n "$cups_dir" ]; then bash "$root/tests/print/private_cups.sh" stop "$cups_dir" || true; fi
     rm -rf "$scratch"
 }
@@ -41,17 +40,6 @@ unset PRINTER LPDEST
 # ratio NUMERATOR DENOMINATOR: the quotient with two decimals.
 ratio() { awk -v n="$1" -v d="$2" 'BEGIN { printf "%.2f", n / d }'; }
 
-start_xvfb() {
-    [ -z "$xvfb_pid" ] || return 0
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$scratch/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$scratch/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
-    display=":$(head -n1 "$scratch/display")"
-}
 
 startup() {
     echo "== Start-up and peak memory: the window program beside a one-label Qt program"
@@ -59,9 +47,9 @@ startup() {
     echo " offscreen:"
     QT_QPA_PLATFORM=offscreen "$build/bench/razu-startup-bench" "$runs" \
         "$build/bench/razu-startup-floor" "$build/bench/razu-startup-window"
-    start_xvfb
+    start_display
     echo " Xvfb:"
-    DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/razu-startup-bench" "$runs" \
+    DISPLAY=$session_display QT_QPA_PLATFORM=xcb "$build/bench/razu-startup-bench" "$runs" \
         "$build/bench/razu-startup-floor" "$build/bench/razu-startup-window"
 }
 
@@ -126,12 +114,10 @@ windows() {
         "$(ratio "$razu_size" "$floor_size")"
 
     echo "  start-up to the first painted frame, under Wine on Xvfb (median of $runs):"
-    start_xvfb
-    wine_prefix=$(mktemp -d -t razu-bench-wine-XXXXXX)
-    export WINEPREFIX=$wine_prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    DISPLAY=$display wine wineboot --init >/dev/null 2>&1
-    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-    DISPLAY=$display wine "$folder/bench/razu-win32-startup-bench.exe" "$runs" \
+    start_display
+    export DISPLAY=$session_display WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    start_wine_prefix "$scratch/wineboot.log"
+    wine "$folder/bench/razu-win32-startup-bench.exe" "$runs" \
         "$folder/bench/razu-win32-startup-floor.exe" "$folder/bench/razu-win32-startup-window.exe"
 }
 

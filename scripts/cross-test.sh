@@ -95,44 +95,17 @@ done
 # ---------------------------------------------------------------- running
 
 # Wine in a scratch prefix, on an X display of its own, with a server that
-# stays up while the many short runs below start and end. Its background
-# services are started here, with nothing but a log to inherit: started by a
-# test, they would hold the test's output pipe open and CTest would wait for
-# ever.
+# stays up while the many short runs below start and end.
 export WINEDEBUG=-all,err+all WINEDLLOVERRIDES="mscoree,mshtml="
-wine_started=0
-xvfb_pid=
-stop_wine() {
-    if [ "$wine_started" = 1 ]; then
-        wineserver -k 2>/dev/null || true
-        rm -rf "$WINEPREFIX"
-    fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-}
-trap stop_wine EXIT
+# shellcheck source=scripts/wine_session.sh
+source "$root/scripts/wine_session.sh"
+trap stop_display_and_wine EXIT
 if [ "$with_windows" = 1 ]; then
     echo "== windows: starting an X display and Wine"
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$display_file" ] && break
-        sleep 0.1
-    done
-    [ -s "$display_file" ] || { cat "$work/xvfb.log"; echo "cross-test: Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(head -n1 "$display_file")"
-    rm -f "$display_file"
-
-    WINEPREFIX=$(mktemp -d -t razu-wine-XXXXXX)
-    export WINEPREFIX
-    wineserver -p
-    wine_started=1
     wine_booted=$SECONDS
-    wine wineboot --init </dev/null >"$work/wineboot.log" 2>&1 ||
-        { cat "$work/wineboot.log"; exit 1; }
-    # Windows comes with Tahoma; Debian's Wine finds its own only in the
-    # prefix's Fonts folder.
-    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    start_display
+    export DISPLAY=$session_display
+    start_wine_prefix "$work/wineboot.log"
     echo "(Wine ready in $((SECONDS - wine_booted)) s)"
 fi
 

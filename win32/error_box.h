@@ -4,9 +4,9 @@
 // shown to the user, as a Windows message box.
 
 #include <exception>
-#include <stdexcept>
 #include <string>
 
+#include "call_showing_errors.h"
 #include "windows_api.h"
 
 namespace razu {
@@ -21,18 +21,12 @@ std::u16string ApplicationTitle();
 // which it disables until it is closed.
 void ShowError(const std::exception& error, HWND fallbackOwner);
 
-// Runs a click handler and shows whatever it raises: no exception may cross
-// the window procedure back into the system.
+// Runs a click handler and shows whatever it raises in a box owned by
+// `owner` when no window is active.
 template <class Handler>
 void RunHandler(HWND owner, Handler&& handler) noexcept
 {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowError(error, owner);
-    } catch (...) {
-        ShowError(std::runtime_error("Exception inconnue"), owner);
-    }
+    CallShowingErrors(handler, [owner](const std::exception& error) { ShowError(error, owner); });
 }
 
 } // namespace razu

@@ -2,6 +2,7 @@
 
 #include <winspool.h>
 
+#include "print_job.h"
 #include "printed_size.h"
 #include "printer_errors.h"
 #include "razu.h"
@@ -89,23 +90,6 @@ bool SameName(const std::wstring& a, const std::wstring& b)
     return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
                                 TRUE)
            == CSTR_EQUAL;
-}
-
-// Handles the window's pending messages as its own loop would.
-void HandlePendingMessages(TForm1& form)
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            // The program's loop ends on it once the job is over.
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        if (!form.PreTranslateMessage(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
 }
 
 } // namespace
@@ -243,29 +227,21 @@ void Printer::EndDoc()
 
 void PrintWindow(Printer& printer, const TForm1& form)
 {
-    printer.BeginDoc();
-    try {
+    PrintOnePage(printer, [&] {
+        // The picture goes before the job ends.
         const WindowImage image(form);
         const PixelSize printed =
             PrintedSize(image.Size(), printer.PageDpiX(), printer.PageDpiY(), form.PixelsPerInch());
         StretchDIBits(printer.Canvas(), 0, 0, printed.width, printed.height, 0, 0, image.Size().width,
                       image.Size().height, image.Bits(), &image.Info(), DIB_RGB_COLORS, SRCCOPY);
-    } catch (...) {
-        // A started job is always closed; the error shown is the first one.
-        try {
-            printer.EndDoc();
-        } catch (...) {
-        }
-        throw;
-    }
-    printer.EndDoc();
+    });
 }
 
 void PrintWindowOnPrinter(TForm1& form)
 {
     Printer& printer = Printer::OfRun();
     if (!printer.HasJobCallback())
-        printer.SetJobCallback([&form] { HandlePendingMessages(form); });
+        printer.SetJobCallback([&form] { form.HandlePendingMessages(); });
     PrintWindow(printer, form);
 }
 

@@ -212,6 +212,21 @@ bool TForm1::PreTranslateMessage(MSG& message)
     return IsDialogMessageW(m_window, &message) != FALSE;
 }
 
+void TForm1::HandlePendingMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (!PreTranslateMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
 void TForm1::Button1Click(HWND /*sender*/)
 {
     std::vector<wchar_t> text(static_cast<std::size_t>(GetWindowTextLengthW(m_editFr)) + 1);

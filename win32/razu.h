@@ -35,6 +35,11 @@ public:
     // when the message needs nothing more.
     bool PreTranslateMessage(MSG& message);
 
+    // Handles every message waiting now, as the program's loop would, and
+    // returns: while a page is handed to the printing system. A request to
+    // quit is left for the program's loop.
+    void HandlePendingMessages();
+
     // The screen's logical pixels per inch when the window was built: what
     // the printout scales the window's image by.
     int PixelsPerInch() const { return m_pixelsPerInch; }

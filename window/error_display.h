@@ -6,7 +6,8 @@
 #include <QString>
 
 #include <exception>
-#include <stdexcept>
+
+#include "call_showing_errors.h"
 
 class QWidget;
 
@@ -27,18 +28,12 @@ QString ShownErrorText(const QString& text);
 // windows until it is closed.
 void ShowError(const std::exception& error, QWidget* fallbackOwner);
 
-// Runs a click handler and shows whatever it raises. Qt's event dispatch is
-// not exception-safe, so nothing may leave this function.
+// Runs a click handler and shows whatever it raises in a box owned by
+// `owner` when no window is active.
 template <class Handler>
 void RunHandler(QWidget* owner, Handler&& handler) noexcept
 {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowError(error, owner);
-    } catch (...) {
-        ShowError(std::runtime_error("Exception inconnue"), owner);
-    }
+    CallShowingErrors(handler, [owner](const std::exception& error) { ShowError(error, owner); });
 }
 
 } // namespace razu

@@ -1,5 +1,6 @@
 #include "window_printout.h"
 
+#include "print_job.h"
 #include "printed_size.h"
 #include "printer_errors.h"
 #include "printer_object.h"
@@ -47,18 +48,7 @@ void PrintWindow(Printer& printer, QWidget& window, int windowPixelsPerInch)
     if (windowPixelsPerInch <= 0)
         throw std::invalid_argument("PrintWindow: the window's pixels per inch must be positive");
 
-    printer.BeginDoc();
-    try {
-        DrawPage(printer, window, windowPixelsPerInch);
-    } catch (...) {
-        // A started job is always closed; the error shown is the first one.
-        try {
-            printer.EndDoc();
-        } catch (...) {
-        }
-        throw;
-    }
-    printer.EndDoc();
+    PrintOnePage(printer, [&] { DrawPage(printer, window, windowPixelsPerInch); });
 }
 
 void PrintWindow(QWidget& window, int windowPixelsPerInch)

@@ -33,17 +33,6 @@ namespace {
 
 using razu::TForm1;
 
-void Pump(TForm1& form)
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (!form.PreTranslateMessage(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-}
-
 std::string Described(const std::optional<ShownBox>& box)
 {
     if (!box)
@@ -58,7 +47,7 @@ std::optional<ShownBox> Press(TForm1& form, HWND button)
 {
     return WatchForMessageBox([&] {
         SendMessageW(button, BM_CLICK, 0, 0);
-        Pump(form);
+        form.HandlePendingMessages();
     });
 }
 
@@ -99,7 +88,7 @@ int main()
 {
     TForm1 form(GetModuleHandleW(nullptr));
     form.Show(SW_SHOWNORMAL);
-    Pump(form);
+    form.HandlePendingMessages();
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -141,7 +130,7 @@ int main()
         } else {
             std::cout << "unknown command" << std::endl;
         }
-        Pump(form);
+        form.HandlePendingMessages();
     }
     return 0;
 }

@@ -26,18 +26,6 @@ namespace {
 using razu::Bounds;
 using razu::TForm1;
 
-// Handles what is pending, as the program's loop does.
-void Pump(TForm1& form)
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (!form.PreTranslateMessage(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-}
-
 std::wstring TextOf(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -112,7 +100,7 @@ protected:
     {
         m_form = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
         m_form->Show(SW_SHOWNORMAL);
-        Pump(*m_form);
+        m_form->HandlePendingMessages();
     }
 
     // Types a text into the field and presses "Calcul"; the box it shows,
@@ -122,7 +110,7 @@ protected:
         SetWindowTextW(m_form->EditFr(), text.c_str());
         return WatchForMessageBox([&] {
             SendMessageW(m_form->Button1(), BM_CLICK, 0, 0);
-            Pump(*m_form);
+            m_form->HandlePendingMessages();
         });
     }
 
@@ -236,7 +224,7 @@ TEST_P(CalculTest, PutsTheFourLengthsInTheLabels)
     UserDecimalSeparator keep;
     UserDecimalSeparator::Set(row.separator);
     AnnounceRegionalChange();
-    Pump(*m_form);
+    m_form->HandlePendingMessages();
 
     EXPECT_FALSE(Calcul(row.typed));
 
@@ -274,7 +262,7 @@ TEST_F(WindowTest, FollowsTheAnnouncedRegionalSettings)
     UserDecimalSeparator keep;
     UserDecimalSeparator::Set(L".");
     AnnounceRegionalChange();
-    Pump(*m_form);
+    m_form->HandlePendingMessages();
     ASSERT_FALSE(Calcul(L"7100"));
     EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"20.12m");
 
@@ -283,7 +271,7 @@ TEST_F(WindowTest, FollowsTheAnnouncedRegionalSettings)
     EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"20.12m") << "not announced yet";
 
     AnnounceRegionalChange();
-    Pump(*m_form);
+    m_form->HandlePendingMessages();
     ASSERT_FALSE(Calcul(L"7100"));
     EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"20,12m");
 }
@@ -378,7 +366,7 @@ void Key(TForm1& form, HWND target, WPARAM key)
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    Pump(form);
+    form.HandlePendingMessages();
 }
 
 TEST_F(WindowTest, EnterPressesOnlyAFocusedButton)
@@ -412,7 +400,7 @@ TEST_F(WindowTest, TabGoesFieldCalculPrintAndSelectsTheField)
 TEST_F(WindowTest, KeepsTheSizeOfItsContent)
 {
     SetWindowPos(m_form->Handle(), nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
-    Pump(*m_form);
+    m_form->HandlePendingMessages();
     SIZE client = ClientSize(m_form->Handle());
     EXPECT_EQ(client.cx, 491);
     EXPECT_EQ(client.cy, 233);
@@ -440,7 +428,7 @@ TEST(At144Dpi, ComponentsFollowTheRatioOfTextHeights)
 {
     TForm1 form(GetModuleHandleW(nullptr));
     form.Show(SW_SHOWNORMAL);
-    Pump(form);
+    form.HandlePendingMessages();
     ASSERT_EQ(form.PixelsPerInch(), 144) << "run with the screen at 144 pixels per inch";
 
     EXPECT_EQ(form.ComponentBounds("EditFr"), (Bounds{504, 157, 121, 44}));
