@@ -19,12 +19,14 @@
 
 #include "calcul_longueurs.h"
 #include "full_stop.h"
+#include "razu_version.h"
 #include "regional_settings.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "Usage: razu-calc [FREQUENCY_KHZ...]\n"
+    "       razu-calc --help | --version\n"
     "\n"
     "Computes the wire lengths of an NVIS antenna for each frequency in kHz,\n"
     "read from the arguments or, when there are none, one per line from\n"
@@ -77,6 +79,10 @@ int Run(const std::vector<std::string>& arguments)
 {
     if (!arguments.empty() && arguments.front() == "--help") {
         std::cout << kUsage;
+        return 0;
+    }
+    if (!arguments.empty() && arguments.front() == "--version") {
+        std::cout << "razu-calc " RAZU_VERSION_STRING "\n";
         return 0;
     }
 

@@ -1,5 +1,6 @@
 # Runs razu-calc as a real process and checks its standard output, standard
-# error and exit status. Called by CTest with PROGRAM, EMULATOR and WORK_DIR.
+# error and exit status. Called by CTest with PROGRAM, EMULATOR, WORK_DIR and
+# VERSION (the project's).
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
@@ -55,6 +56,8 @@ execute_process(COMMAND ${EMULATOR} "${PROGRAM}" --help
 if(NOT status EQUAL 0 OR NOT help MATCHES "^Usage: razu-calc")
     message(SEND_ERROR "--help: status ${status}, output [${help}]")
 endif()
+# The project's version, and nothing read as a frequency.
+run(version "razu-calc ${VERSION}\n" "" 0 ARGS --version)
 
 # With a French locale the lengths use its decimal comma.
 execute_process(COMMAND locale -a OUTPUT_VARIABLE locales ERROR_QUIET)
