@@ -54,6 +54,9 @@ if(NOT metadata MATCHES "<id>${APP_ID}</id>"
    OR NOT metadata MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
     message(FATAL_ERROR "${metainfo} does not name ${APP_ID} and its desktop entry")
 endif()
+if(NOT metadata MATCHES "<release version=\"${VERSION}\"")
+    message(FATAL_ERROR "${metainfo} does not give ${VERSION} as the release")
+endif()
 
 foreach(check IN ITEMS "${DESKTOP_FILE_VALIDATE};${desktop}"
                        "${APPSTREAMCLI};validate;--no-net;--explain;${metainfo}")
