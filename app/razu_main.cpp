@@ -5,12 +5,18 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
+#include "no_display.h"
 #include "razu.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    std::optional<QApplication> application;
+    {
+        const razu::NoDisplayExit noDisplay;
+        application.emplace(argc, argv);
+    }
     // The window carries the program's own taskbar entry: it is a top-level
     // window of its own, and naming the desktop entry lets the taskbar show
     // it with the program's name and icon.
