@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The Debian package as a user meets it: built by CPack from this build,
+# checked by lintian, installed with apt, its razu-calc run and its razu
+# window's "Calcul" and "Print" clicked under Xvfb against a private CUPS
+# scheduler (so the installed printout module must be found and loaded),
+# then removed and purged, leaving nothing behind.
+#
+#   package_test.sh BUILD_DIR SOURCE_DIR VERSION PRINTOUT_FROM_PROGRAM
+#
+# It installs for real, so it runs as root only (CI's throwaway machine) and
+# never where a razu package is installed already.
+set -euo pipefail
+build=$1 source=$2 version=$3 printout_from_program=$4
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "package test skipped: it installs and purges the package with apt, which needs root"
+    exit 77
+fi
+if dpkg-query -W -f='${Status}' razu 2>/dev/null | grep -q 'installed'; then
+    echo "FAIL: a razu package is installed on this machine; this test installs and purges" \
+        "its own, so remove it first (apt-get purge razu)" >&2
+    exit 1
+fi
+
+export PATH="$PATH:/usr/sbin:/sbin"
+# A short folder: the scheduler's socket path must fit in a sockaddr_un.
+work=$(mktemp -d -t razu-package-XXXXXX)
+# apt reads the package as its own unprivileged user.
+chmod 755 "$work"
+razu_pid= xvfb_pid= cups_dir= installed=0
+cleanup() {
+    if [ -n "$razu_pid" ]; then kill "$razu_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    if [ -n "$cups_dir" ]; then bash "$source/tests/print/private_cups.sh" stop "$cups_dir" || true; fi
+    if [ "$installed" = 1 ]; then apt_get purge razu || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'echo "FAIL at line $LINENO: $BASH_COMMAND" >&2' ERR
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@" </dev/null >>"$work/apt.log" 2>&1; }
+# wait_for SECONDS COMMAND...: until the command succeeds, or fail.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.2
+    done
+}
+
+echo "== building the package"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$work/razu_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work")"
+
+echo "== lintian"
+lintian_status=0
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings"
+
+echo "== what the package holds and needs"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for needed in libqt6widgets6 libcups2; do
+    [[ ",$depends," == *", $needed "* || ",$depends," == *",$needed "* ]] ||
+        fail "the dependencies found do not name $needed"
+done
+[ "$(dpkg-deb -f "$deb" Recommends)" = fonts-wine ] || fail "fonts-wine is not recommended"
+dpkg-deb -c "$deb" | awk '$2 != "root/root" { bad = 1; print } END { exit bad }' ||
+    fail "files not owned by root:root"
+dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' | grep -v '/$' | sort >"$work/files"
+
+echo "== installing with apt"
+installed=1
+apt_get install "$deb" || { cat "$work/apt.log" >&2; fail "apt-get install failed"; }
+dpkg-query -W -f='${Status}\n' razu | grep -qx 'install ok installed' || fail "razu is not installed"
+module=$(grep '/razu-printout\.so$' "$work/files") || fail "the package holds no printout module"
+[ "$(realpath -m "/usr/bin/$printout_from_program/razu-printout.so")" = "$module" ] ||
+    fail "$module is not where /usr/bin/razu looks for it (/usr/bin/$printout_from_program)"
+for file in /usr/bin/razu /usr/bin/razu-calc /usr/share/man/man1/razu.1.gz \
+            /usr/share/man/man1/razu-calc.1.gz /usr/share/doc/razu/copyright \
+            /usr/share/doc/razu/changelog.gz; do
+    [ -f "$file" ] || fail "$file is not installed"
+done
+
+echo "== the installed razu-calc"
+expected=$(printf '20.12m\t6.34m\t10.04m\t10.04m')
+[ "$(LC_ALL=C /usr/bin/razu-calc 7100)" = "$expected" ] || fail "razu-calc 7100 gave $(razu-calc 7100)"
+[ "$(/usr/bin/razu-calc --version)" = "razu-calc $version" ] || fail "razu-calc --version: $(razu-calc --version)"
+
+echo "== the installed razu: Calcul, then Print to a private scheduler"
+cups_dir=$(mktemp -d -t razu-cups-XXXXXX)
+bash "$source/tests/print/private_cups.sh" start "$cups_dir" $$
+bash "$source/tests/print/private_cups.sh" add-queue "$cups_dir" pdf default
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n1 "$work/display")
+
+# The user's own printing setup stays out: a home of its own, no printer named.
+mkdir -m 0700 "$work/home" "$work/runtime"
+env -u PRINTER -u LPDEST -u QT_QPA_PLATFORM HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    CUPS_SERVER="$cups_dir/cups.sock" /usr/bin/razu </dev/null >"$work/razu.log" 2>&1 &
+razu_pid=$!
+window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$razu_pid" --name 'RAZU@VAK' |
+    head -n1) ||
+    fail "no razu window appeared: $(cat "$work/razu.log")"
+loaded() { grep -q "$module" "/proc/$razu_pid/maps"; }
+! loaded || fail "the printout module is loaded before the first Print"
+
+# The buttons' centres: "Calcul" at 312,130 and "Print" at 367,130 in the
+# window, each 27 high, 49 and 50 wide.
+xdotool mousemove --window "$window" 336 143 click 1
+xdotool mousemove --window "$window" 392 143 click 1
+wait_for 60 test -s "$cups_dir/pdf.pdf" || fail "no page was printed: $(cat "$work/razu.log")"
+loaded || fail "the page was printed, but not by $module"
+completed() { CUPS_SERVER="$cups_dir/cups.sock" lpstat -W completed -o pdf | grep -q .; }
+wait_for 60 completed || fail "the print job did not complete"
+# One picture of the window, at its size: 491 x 233.
+pdfimages -list "$cups_dir/pdf.pdf" | awk 'NR > 2 { print $4 "x" $5 }' >"$work/images"
+[ "$(cat "$work/images")" = 491x233 ] || fail "the page holds images $(tr '\n' ' ' <"$work/images")"
+kill "$razu_pid"
+wait "$razu_pid" 2>/dev/null || true
+razu_pid=
+
+echo "== removing and purging"
+apt_get remove razu || { cat "$work/apt.log" >&2; fail "apt-get remove failed"; }
+[ ! -e /usr/bin/razu ] || fail "/usr/bin/razu is left after removal"
+# A package without configuration files is forgotten at its removal, and
+# apt then knows no razu to purge; dpkg purges what may be left either way.
+dpkg --purge razu >>"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "dpkg --purge failed"; }
+installed=0
+status=$(dpkg-query -W -f='${Status}' razu 2>/dev/null || true)
+[ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] || fail "dpkg still knows razu: $status"
+while read -r file; do
+    [ ! -e "$file" ] || fail "$file is left after purging"
+done <"$work/files"
+for folder in "$(dirname "$module")" /usr/share/doc/razu; do
+    [ ! -e "$folder" ] || fail "$folder is left after purging"
+done
+if compgen -G '/var/lib/dpkg/info/razu.*' >/dev/null; then
+    fail "dpkg keeps files of razu: $(echo /var/lib/dpkg/info/razu.*)"
+fi
+
+echo "package test: passed"
