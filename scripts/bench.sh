@@ -17,7 +17,7 @@ if [ -n "${RAZU_BENCH_BUILD:-}" ]; then
     build=$RAZU_BENCH_BUILD
 else
     build=$root/build
-    bash "$root/scripts/build.sh" >/dev/null
+    bash "$root/scripts/build.sh" test >/dev/null
 fi
 
 scratch=$(mktemp -d -t razu-bench-XXXXXX)

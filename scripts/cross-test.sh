@@ -29,7 +29,7 @@ for target in "${targets[@]}"; do
     esac
 done
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" test
 
 # ---------------------------------------------------------------- building
 

@@ -1,21 +1,33 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing razu needs on Debian 12, and
-# generates the locales the tests use. Installs only what is missing.
+# Installs on Debian 12 what razu needs, only what is missing:
+#
+#   setup.sh run     building razu and running it (scripts/run.sh): nothing
+#                    more, recommended packages left out
+#   setup.sh test    that, and everything the tests, benchmarks and checks
+#                    need (scripts/test.sh); generates the locales they use
 set -euo pipefail
 
-packages=(
-    # building
-    build-essential cmake ninja-build pkg-config
+run_packages=(
+    # building: compilers and dpkg-dev, CMake, Qt, Boost, zlib, CUPS
+    build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libboost-dev zlib1g-dev libcups2-dev
+    # running: a Tahoma-compatible font
+    fonts-wine
+)
+test_packages=(
+    # the unit tests and benchmarks
     libgtest-dev libbenchmark-dev
-    # running: a Tahoma-compatible font, the regional settings
-    fonts-wine locales
-    # testing: a private print server and its PDF queue, a headless X
-    # server, validators for the desktop files
+    # the regional settings
+    locales
+    # a private print server and its PDF queue, a headless X server and a
+    # way to click in it, validators for the desktop files
     cups cups-filters poppler-utils
-    xvfb xauth
+    xvfb xauth xdotool
     desktop-file-utils appstream
+    # the Debian package: what dpkg-shlibdeps is given to read (file), and
+    # the package checked (lintian)
+    file lintian
     # testing the calculation on 64-bit ARM (qemu) and Windows (Wine):
     # cross compilers, GoogleTest's source to build for them, the emulators
     g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix googletest
@@ -31,27 +43,54 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
+apt_updated=0
+# install_missing [apt-get option...] -- package...
+install_missing() {
+    local options=()
+    while [ "$1" != -- ]; do options+=("$1"); shift; done
+    shift
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ "${#missing[@]}" -gt 0 ] || return 0
     echo "setup: installing ${missing[*]}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
-
-# A locale with a decimal comma, and one whose separator is two bytes long.
-for wanted in fr_FR.UTF-8 ps_AF.UTF-8; do
-    short=$(echo "$wanted" | sed 's/UTF-8/utf8/')
-    if ! locale -a 2>/dev/null | grep -qx "$short"; then
-        as_root sed -i "s/^# *\(${wanted} UTF-8\)/\1/" /etc/locale.gen
-        grep -qx "${wanted} UTF-8" /etc/locale.gen || echo "${wanted} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
-        need_locale_gen=1
+    if [ "$apt_updated" = 0 ]; then
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+        apt_updated=1
     fi
-done
-if [ "${need_locale_gen:-0}" = 1 ]; then
-    as_root locale-gen >/dev/null
-fi
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${options[@]}" "${missing[@]}" >/dev/null
+}
+
+generate_test_locales() {
+    # A locale with a decimal comma, and one whose separator is two bytes long.
+    local wanted short need_locale_gen=0
+    for wanted in fr_FR.UTF-8 ps_AF.UTF-8; do
+        short=$(echo "$wanted" | sed 's/UTF-8/utf8/')
+        if ! locale -a 2>/dev/null | grep -qx "$short"; then
+            as_root sed -i "s/^# *\(${wanted} UTF-8\)/\1/" /etc/locale.gen
+            grep -qx "${wanted} UTF-8" /etc/locale.gen || echo "${wanted} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+            need_locale_gen=1
+        fi
+    done
+    if [ "$need_locale_gen" = 1 ]; then
+        as_root locale-gen >/dev/null
+    fi
+}
+
+case ${1:-} in
+    run)
+        install_missing --no-install-recommends -- "${run_packages[@]}"
+        ;;
+    test)
+        install_missing --no-install-recommends -- "${run_packages[@]}"
+        install_missing -- "${test_packages[@]}"
+        generate_test_locales
+        ;;
+    *)
+        echo "usage: $0 run | test" >&2
+        exit 2
+        ;;
+esac

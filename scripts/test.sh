@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds razu and runs every test: the whole suite
-# headless, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then on 64-bit ARM (qemu) and Windows (Wine)
-# with razu-calc's output compared to the native one.
+# Installs what building, running and testing razu need, builds it and runs
+# every test: the whole suite headless (as root, the Debian package too,
+# installed and purged for real), then the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then on 64-bit ARM (qemu)
+# and Windows (Wine) with razu-calc's output compared to the native one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" test
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j2
 
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
