@@ -1,7 +1,6 @@
 #include "razu.h"
 
 #include <commctrl.h>
-#include <uxtheme.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -118,7 +117,6 @@ void TForm1::CreateComponents()
     // Decided once: a later change of theme leaves the labels as they are.
     const bool transparentLabels = VisualThemesInEffect();
 
-    std::size_t label = 0;
     for (std::size_t i = 0; i < kForm1.components.size(); ++i) {
         const ComponentDescription& description = kForm1.components[i];
         const ComponentLayout& placed = layout.components[i];
@@ -126,17 +124,29 @@ void TForm1::CreateComponents()
         case ComponentKind::Picture:
             break; // drawn by the window at (0, 0), at its own size
         case ComponentKind::Label:
-            m_labels[label] = std::make_unique<TLabel>(m_window, placed.bounds,
-                                                       DescribedFont(placed.fontHeight, description.bold),
-                                                       ColourRef(*description.colour), transparentLabels);
-            m_labels[label++]->SetCaption(Utf16FromWtf8(description.text));
+            m_labels[i] = std::make_unique<TLabel>(m_window, placed.bounds,
+                                                   DescribedFont(placed.fontHeight, description.bold),
+                                                   ColourRef(*description.colour), transparentLabels);
+            m_labels[i]->SetCaption(Utf16FromWtf8(description.text));
             break;
         case ComponentKind::Edit:
         case ComponentKind::Button:
-            CreateControl(description, placed);
+            m_controls[i] = CreateControl(description, placed);
             break;
         }
     }
+    SetTabOrder();
+}
+
+void TForm1::SetTabOrder()
+{
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < kForm1.components.size(); ++i)
+        if (kForm1.components[i].tabOrder >= 0)
+            order.push_back(i);
+    std::ranges::sort(order, {}, [](std::size_t i) { return kForm1.components[i].tabOrder; });
+    for (const std::size_t i : order)
+        SetWindowPos(m_controls[i], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 HWND TForm1::CreateControl(const ComponentDescription& description, const ComponentLayout& layout)
@@ -152,16 +162,15 @@ HWND TForm1::CreateControl(const ComponentDescription& description, const Compon
                                    reinterpret_cast<HMENU>(id), nullptr, nullptr);
     if (control == nullptr)
         throw std::runtime_error("A control of the window cannot be made");
-    if (edit) {
-        m_fieldFont = DescribedFont(layout.fontHeight, description.bold);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_fieldFont.get()), FALSE);
-        // Any length: the whole text reaches the calculation and its message.
-        SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
-        m_editFr = control;
-    } else {
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_windowFont.get()), FALSE);
-        (description.name == "Button1" ? m_button1 : m_button2) = control;
+    HFONT font = m_windowFont.get();
+    if (layout.fontHeight != 0) {
+        m_controlFonts.push_back(DescribedFont(layout.fontHeight, description.bold));
+        font = m_controlFonts.back().get();
     }
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // Any length: the whole text reaches the calculation and its message.
+    if (edit)
+        SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
     return control;
 }
 
@@ -174,18 +183,14 @@ Bounds TForm1::ComponentBounds(std::string_view name) const
     switch (description.kind) {
     case ComponentKind::Picture:
         return {0, 0, m_diagram->Size().width, m_diagram->Size().height};
-    case ComponentKind::Label: {
-        const auto isLabel = [](const ComponentDescription& c) { return c.kind == ComponentKind::Label; };
-        const auto before = std::count_if(kForm1.components.begin(), kForm1.components.begin() + index, isLabel);
-        return m_labels[static_cast<std::size_t>(before)]->BoundsRect();
-    }
+    case ComponentKind::Label:
+        return m_labels[index]->BoundsRect();
     case ComponentKind::Edit:
     case ComponentKind::Button:
         break;
     }
-    HWND control = GetDlgItem(m_window, static_cast<int>(kFirstControlId + index));
     RECT rect{};
-    GetWindowRect(control, &rect);
+    GetWindowRect(m_controls[index], &rect);
     MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&rect), 2);
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
@@ -194,8 +199,8 @@ void TForm1::Show(int showCommand)
 {
     ShowWindow(m_window, showCommand);
     UpdateWindow(m_window);
-    SetFocus(m_editFr);
-    SendMessageW(m_editFr, EM_SETSEL, 0, -1);
+    SetFocus(EditFr());
+    SendMessageW(EditFr(), EM_SETSEL, 0, -1);
 }
 
 bool TForm1::PreTranslateMessage(MSG& message)
@@ -203,7 +208,7 @@ bool TForm1::PreTranslateMessage(MSG& message)
     // Enter presses the focused button, as Space does; neither button is a
     // default button, so Enter anywhere else does nothing.
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN
-        && (message.hwnd == m_button1 || message.hwnd == m_button2)) {
+        && (message.hwnd == Button1() || message.hwnd == Button2())) {
         SendMessageW(message.hwnd, BM_CLICK, 0, 0);
         return true;
     }
@@ -229,8 +234,8 @@ void TForm1::HandlePendingMessages()
 
 void TForm1::Button1Click(HWND /*sender*/)
 {
-    std::vector<wchar_t> text(static_cast<std::size_t>(GetWindowTextLengthW(m_editFr)) + 1);
-    const int length = GetWindowTextW(m_editFr, text.data(), static_cast<int>(text.size()));
+    std::vector<wchar_t> text(static_cast<std::size_t>(GetWindowTextLengthW(EditFr())) + 1);
+    const int length = GetWindowTextW(EditFr(), text.data(), static_cast<int>(text.size()));
     const std::string typed = Wtf8FromUtf16(Utf16(std::wstring_view(text.data(), static_cast<std::size_t>(length))));
     const auto texts = CalculLongueurs(typed, m_decimalSeparator);
     if (!texts)
@@ -251,7 +256,8 @@ void TForm1::Paint(HDC dc) const
 {
     m_diagram->Paint(dc);
     for (const auto& label : m_labels)
-        label->Paint(dc);
+        if (label)
+            label->Paint(dc);
 }
 
 void TForm1::MoveFocus(bool backwards)
@@ -316,9 +322,9 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
             const HWND sender = reinterpret_cast<HWND>(lParam);
-            if (sender != nullptr && sender == m_button1)
+            if (sender != nullptr && sender == Button1())
                 RunHandler(m_window, [&] { Button1Click(sender); });
-            else if (sender != nullptr && sender == m_button2)
+            else if (sender != nullptr && sender == Button2())
                 RunHandler(m_window, [&] { Button2Click(sender); });
         }
         return 0;

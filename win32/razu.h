@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagram.h"
 #include "form_layout.h"
@@ -49,14 +50,14 @@ public:
 
     // The components, in creation order: the picture and the labels are
     // drawn on the window itself, the field and the buttons are windows.
-    TLabel& LabelLongueurA() { return Label(0); }
-    TLabel& LabelLongueurH() { return Label(1); }
-    TLabel& LabelLongueursBE() { return Label(2); }
-    TLabel& Label1() { return Label(3); }
-    TLabel& LabelLongueurBE() { return Label(4); }
-    HWND EditFr() const { return m_editFr; }
-    HWND Button1() const { return m_button1; }
-    HWND Button2() const { return m_button2; }
+    TLabel& LabelLongueurA() { return Label("LabelLongueurA"); }
+    TLabel& LabelLongueurH() { return Label("LabelLongueurH"); }
+    TLabel& LabelLongueursBE() { return Label("LabelLongueursBE"); }
+    TLabel& Label1() { return Label("Label1"); }
+    TLabel& LabelLongueurBE() { return Label("LabelLongueurBE"); }
+    HWND EditFr() const { return Control("EditFr"); }
+    HWND Button1() const { return Control("Button1"); }
+    HWND Button2() const { return Control("Button2"); }
 
     // Where a component stands now, by its name in the description.
     Bounds ComponentBounds(std::string_view name) const;
@@ -70,7 +71,11 @@ private:
 
     void CreateComponents();
     HWND CreateControl(const ComponentDescription& description, const ComponentLayout& layout);
-    TLabel& Label(std::size_t index) { return *m_labels[index]; }
+    // The order the keyboard moves in between the controls: the order of
+    // their windows.
+    void SetTabOrder();
+    TLabel& Label(std::string_view name) const { return *m_labels.at(ComponentIndex(name)); }
+    HWND Control(std::string_view name) const { return m_controls.at(ComponentIndex(name)); }
     // The window is always exactly as large as its components reach.
     void FitToContent();
     SIZE WindowSizeFor(PixelSize client) const;
@@ -85,11 +90,11 @@ private:
 
     std::optional<Diagram> m_diagram;
     FontHandle m_windowFont;
-    FontHandle m_fieldFont;
-    std::array<std::unique_ptr<TLabel>, 5> m_labels;
-    HWND m_editFr = nullptr;
-    HWND m_button1 = nullptr;
-    HWND m_button2 = nullptr;
+    std::vector<FontHandle> m_controlFonts;
+    // By the components' places in the description: the labels drawn on
+    // the window, the controls that are windows of their own.
+    std::array<std::unique_ptr<TLabel>, kForm1.components.size()> m_labels;
+    std::array<HWND, kForm1.components.size()> m_controls{};
     PixelSize m_fitted;
 };
 
