@@ -44,6 +44,9 @@ as_root() {
 }
 
 apt_updated=0
+# Another install under way (a second setup, the system's own updates) is
+# waited for rather than failed on.
+apt_wait=(-o DPkg::Lock::Timeout=900)
 # install_missing [apt-get option...] -- package...
 install_missing() {
     local options=()
@@ -58,10 +61,10 @@ install_missing() {
     [ "${#missing[@]}" -gt 0 ] || return 0
     echo "setup: installing ${missing[*]}"
     if [ "$apt_updated" = 0 ]; then
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" update -qq
         apt_updated=1
     fi
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${options[@]}" "${missing[@]}" >/dev/null
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" install -y -qq "${options[@]}" "${missing[@]}" >/dev/null
 }
 
 generate_test_locales() {
