@@ -8,10 +8,10 @@
 // Boost is not even included: its headers start the standard streams, which
 // the window program would pay for at every start.
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -58,6 +58,16 @@ inline constexpr int kDoubleFractionBits = std::numeric_limits<double>::digits -
 inline constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
 inline constexpr int kDoubleExponentBias = std::numeric_limits<double>::max_exponent - 1; // 1023
 
+// std::bit_cast, which Emscripten's C++ library does not have yet.
+template <class To, class From>
+To BitCast(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
 } // namespace detail
 
 // A double as the calculation's type: always exact.
@@ -67,7 +77,7 @@ Ext ExtendedFromDouble(double value)
     if constexpr (std::is_floating_point_v<Ext>) {
         return static_cast<Ext>(value);
     } else {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = detail::BitCast<std::uint64_t>(value);
         const int biasedExponent = static_cast<int>((bits >> detail::kDoubleFractionBits) & 0x7ff);
         // Zero, subnormals, infinities and NaN are rare enough for Boost.
         if (biasedExponent == 0 || biasedExponent == 0x7ff)
@@ -122,7 +132,7 @@ double StoredDouble(const Ext& value)
                                    (static_cast<std::uint64_t>(biasedExponent)
                                     << detail::kDoubleFractionBits) |
                                    (kept & detail::kDoubleFractionMask);
-        return std::bit_cast<double>(bits);
+        return detail::BitCast<double>(bits);
     }
 }
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <system_error>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace razu {
 
@@ -21,18 +22,111 @@ struct DecimalForm
     int exponent = 0;
 };
 
+// A natural number in base 10^9, lowest limb first: enough arithmetic to
+// write a double's exact decimal value. The standard library's
+// floating-point to_chars would do it, but not every toolchain the results
+// must agree on has one, and printf's exactness differs between C
+// libraries; exact integer arithmetic gives the same digits everywhere.
+class DecimalInteger
+{
+public:
+    explicit DecimalInteger(std::uint64_t value)
+    {
+        do {
+            m_limbs.push_back(static_cast<std::uint32_t>(value % kBase));
+            value /= kBase;
+        } while (value != 0);
+    }
+
+    // Multiplies by factor^count, factor at most 2^30 so that a limb times
+    // it and a carry fit in 64 bits.
+    void MultiplyByPower(std::uint32_t factor, int count)
+    {
+        for (; count > 0; --count) {
+            std::uint64_t carry = 0;
+            for (std::uint32_t& limb : m_limbs) {
+                const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+                limb = static_cast<std::uint32_t>(product % kBase);
+                carry = product / kBase;
+            }
+            if (carry != 0)
+                m_limbs.push_back(static_cast<std::uint32_t>(carry));
+        }
+    }
+
+    std::string Digits() const
+    {
+        std::string digits = std::to_string(m_limbs.back());
+        for (std::size_t i = m_limbs.size() - 1; i-- > 0;) {
+            const std::string limb = std::to_string(m_limbs[i]);
+            digits.append(9 - limb.size(), '0');
+            digits += limb;
+        }
+        return digits;
+    }
+
+private:
+    static constexpr std::uint64_t kBase = 1'000'000'000;
+    std::vector<std::uint32_t> m_limbs;
+};
+
+// The exact decimal digits of a finite, non-negative double and the power of
+// ten of the last one: significand x 2^e is significand x 2^e when e >= 0,
+// and significand x 5^-e / 10^-e when e < 0.
+std::string ExactDigits(double magnitude, int& lastPower)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent); // [0.5, 1)
+    constexpr int kBits = std::numeric_limits<double>::digits;
+    // Exact: the fraction has at most 53 significant bits.
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, kBits));
+    int binaryPower = exponent - kBits;
+    DecimalInteger number(significand);
+    lastPower = 0;
+    if (binaryPower >= 0) {
+        number.MultiplyByPower(1u << 30, binaryPower / 30);
+        number.MultiplyByPower(2, binaryPower % 30);
+    } else {
+        // 5^13 < 2^30.
+        number.MultiplyByPower(1'220'703'125, -binaryPower / 13);
+        number.MultiplyByPower(5, -binaryPower % 13);
+        lastPower = binaryPower;
+    }
+    return number.Digits();
+}
+
 DecimalForm EighteenDigits(double magnitude)
 {
-    // "d.ddddddddddddddddde+XXX"; to_chars rounds exactly, ties to even.
-    std::array<char, 40> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
     DecimalForm form;
-    form.digits[0] = text[0];
-    for (int i = 1; i < kSignificantDigits; ++i)
-        form.digits[i] = text[i + 1];
-    const char* exponent = text.data() + kSignificantDigits + 2;
-    std::from_chars(exponent[0] == '+' ? exponent + 1 : exponent, result.ptr, form.exponent);
+    if (magnitude == 0) {
+        form.digits.fill('0');
+        return form;
+    }
+    int lastPower = 0;
+    std::string digits = ExactDigits(magnitude, lastPower);
+    form.exponent = lastPower + static_cast<int>(digits.size()) - 1;
+    if (digits.size() > kSignificantDigits) {
+        // To nearest, ties to even: the first dropped digit decides, and on
+        // a 5 whether anything follows it, then the parity of the last kept.
+        const char first = digits[kSignificantDigits];
+        const bool beyond = digits.find_first_not_of('0', kSignificantDigits + 1) != std::string::npos;
+        const bool odd = (digits[kSignificantDigits - 1] - '0') % 2 != 0;
+        digits.resize(kSignificantDigits);
+        if (first > '5' || (first == '5' && (beyond || odd))) {
+            std::size_t i = digits.size();
+            while (i > 0 && digits[i - 1] == '9')
+                digits[--i] = '0';
+            if (i == 0) { // 999...9 became 1000...0
+                digits.insert(digits.begin(), '1');
+                digits.pop_back();
+                ++form.exponent;
+            } else {
+                ++digits[i - 1];
+            }
+        }
+    }
+    digits.resize(kSignificantDigits, '0');
+    std::copy(digits.begin(), digits.end(), form.digits.begin());
     return form;
 }
 

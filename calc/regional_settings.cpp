@@ -4,6 +4,9 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#include <string>
 #else
 #include <langinfo.h>
 #include <locale.h>
@@ -38,6 +41,35 @@ char RegionalDecimalSeparator()
     if (length != 2 || setting[0] > 0x7f)
         return kDefaultSeparator;
     return static_cast<char>(setting[0]);
+}
+
+#elif defined(__EMSCRIPTEN__)
+
+// The decimal symbol of the default locale of the browser (its language
+// setting) or of Node (LC_ALL, LC_NUMERIC or LANG), in UTF-8 into `buffer`;
+// its length in bytes, 0 when it cannot be read. WebAssembly's C library has
+// no locales of its own.
+EM_JS(int, RazuLocaleDecimalSymbol, (char* buffer, int size), {
+    try {
+        const parts = new Intl.NumberFormat().formatToParts(1.5);
+        const decimal = parts.find(part => part.type === 'decimal');
+        if (!decimal)
+            return 0;
+        const bytes = new TextEncoder().encode(decimal.value);
+        if (bytes.length > size)
+            return size + 1;
+        HEAPU8.set(bytes, buffer);
+        return bytes.length;
+    } catch (error) {
+        return 0;
+    }
+});
+
+char RegionalDecimalSeparator()
+{
+    char symbol[8] = {};
+    const int length = RazuLocaleDecimalSymbol(symbol, sizeof symbol);
+    return length == 1 ? symbol[0] : kDefaultSeparator;
 }
 
 #else

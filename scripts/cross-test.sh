@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Proves that the calculation gives the same digits on 64-bit ARM Linux and
-# on Windows as here: builds the calculation, its tests and razu-calc for
-# each (cmake/toolchains/), runs the tests under qemu-user and Wine, then
+# on Windows as here, and in WebAssembly: builds the calculation, its tests
+# and razu-calc for each (cmake/toolchains/; Emscripten for WebAssembly),
+# runs the tests under qemu-user and Wine, then
 # feeds razu-calc there and here the same frequency texts, on standard input
 # and as arguments, and compares standard output, standard error and exit
 # status byte for byte. Any difference fails.
@@ -11,7 +12,10 @@
 # printout to private CUPS schedulers (wine_print_tests, built natively) and
 # the installer.
 #
-#   bash scripts/cross-test.sh [aarch64] [windows]     (both when none named)
+# For WebAssembly it builds razu-calc alone, run by Node; the core's tests
+# run there with the web page's (scripts/web.sh test).
+#
+#   bash scripts/cross-test.sh [aarch64] [windows] [wasm]    (all when none named)
 #
 # Builds in build-cross/ (or $RAZU_CROSS_DIR).
 set -euo pipefail
@@ -21,11 +25,11 @@ started=$SECONDS
 trap 'echo "cross-test: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(aarch64 windows)
+[ "${#targets[@]}" -gt 0 ] || targets=(aarch64 windows wasm)
 for target in "${targets[@]}"; do
     case $target in
-        aarch64 | windows) ;;
-        *) echo "cross-test: unknown target '$target' (aarch64, windows)" >&2; exit 2 ;;
+        aarch64 | windows | wasm) ;;
+        *) echo "cross-test: unknown target '$target' (aarch64, windows, wasm)" >&2; exit 2 ;;
     esac
 done
 
@@ -36,7 +40,7 @@ bash "$root/scripts/setup.sh" test
 configure() { # folder, cmake arguments...
     local folder=$1
     shift
-    cmake -S "$root" -B "$work/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    ${configure_with:-} cmake -S "$root" -B "$work/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DRAZU_GUI=OFF -DRAZU_BENCH=OFF "$@" >"$work/$folder.configure.log" ||
         { cat "$work/$folder.configure.log"; return 1; }
 }
@@ -88,6 +92,13 @@ for target in "${targets[@]}"; do
             build windows
             build windows package
             ;;
+        wasm)
+            echo "== wasm: razu-calc for Node"
+            # Emscripten's tools need Debian's Node modules.
+            export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+            configure_with=emcmake configure wasm -DBUILD_TESTING=OFF
+            build wasm razu-calc
+            ;;
     esac
     echo "($target configured and built in $((SECONDS - folder_started)) s)"
 done
@@ -115,10 +126,12 @@ razu_calc_command() {
         native) echo "$work/native/app/razu-calc" ;;
         aarch64) printf '%s\n' qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/aarch64/app/razu-calc" ;;
         windows) printf '%s\n' wine "$work/windows/app/razu-calc.exe" ;;
+        wasm) printf '%s\n' node "$work/wasm/app/razu-calc.js" ;;
     esac
 }
 
 for target in "${targets[@]}"; do
+    [ "$target" = wasm ] && continue
     echo "== $target: tests"
     ctest --test-dir "$work/$target" --output-on-failure -j2
 done
@@ -213,34 +226,52 @@ run_stdin() {
 # run_arguments TARGET OUTDIR INPUT [env...]: the lines of INPUT as
 # arguments, as many to a run as a Windows command line holds with room to
 # spare (32767 characters); the outputs of the runs are joined and each
-# run's exit status kept.
+# run's exit status kept. Node takes half a second to start a program, so
+# under Node two runs go at a time.
 run_arguments() {
     local target=$1 out=$2 input=$3
     shift 3
-    local -a command lines chunk=()
+    local -a command lines chunk=() running=()
     mapfile -t command < <(razu_calc_command "$target")
     mapfile -t lines <"$input"
-    mkdir -p "$out"
-    : >"$out/stdout"
-    : >"$out/stderr"
-    : >"$out/status"
-    run_chunk() {
-        local status=0
-        env "$@" "${command[@]}" "${chunk[@]}" >>"$out/stdout" 2>>"$out/stderr" </dev/null ||
+    mkdir -p "$out/parts"
+    local at_once=1 runs=0
+    [ "$target" = wasm ] && at_once=2
+    run_chunk() { # part, env...
+        local part=$out/parts/$1 status=0
+        shift
+        env "$@" "${command[@]}" "${chunk[@]}" >"$part.stdout" 2>"$part.stderr" </dev/null ||
             status=$?
-        echo "$status" >>"$out/status"
+        echo "$status" >"$part.status"
+    }
+    start_chunk() {
+        run_chunk "$runs" "$@" &
+        running+=($!)
+        runs=$((runs + 1))
+        if ((${#running[@]} >= at_once)); then
+            wait "${running[0]}"
+            running=("${running[@]:1}")
+        fi
     }
     local line size=0
     for line in "${lines[@]}"; do
         if ((${#chunk[@]} > 0 && (size + ${#line} + 3 > 24000 || ${#chunk[@]} == 2000))); then
-            run_chunk "$@"
+            start_chunk "$@"
             chunk=()
             size=0
         fi
         chunk+=("$line")
         size=$((size + ${#line} + 3))
     done
-    if ((${#chunk[@]} > 0)); then run_chunk "$@"; fi
+    if ((${#chunk[@]} > 0)); then start_chunk "$@"; fi
+    local pid
+    for pid in "${running[@]}"; do wait "$pid"; done
+    local stream part
+    for stream in stdout stderr status; do
+        : >"$out/$stream"
+        for ((part = 0; part < runs; ++part)); do cat "$out/parts/$part.$stream" >>"$out/$stream"; done
+    done
+    rm -rf "$out/parts"
 }
 
 # regional_setting TARGET SETTING: makes SETTING the user's decimal

@@ -37,6 +37,9 @@ test_packages=(
     # fuzzing the calculation: Clang with libFuzzer and the sanitizers, MPFR
     # for the independent model it is checked against
     clang-14 libclang-rt-14-dev libmpfr-dev
+    # the web page: the core in WebAssembly (Emscripten, with Node to run
+    # it) and a real browser for its tests
+    emscripten nodejs chromium
 )
 
 as_root() {
@@ -90,6 +93,9 @@ case ${1:-} in
     test)
         install_missing --no-install-recommends -- "${run_packages[@]}"
         install_missing -- "${test_packages[@]}"
+        # npm, for the browser tests' driver: Debian's, unless the Node
+        # installed brings its own (a Node from elsewhere conflicts with it).
+        command -v npm >/dev/null || install_missing -- npm
         generate_test_locales
         ;;
     *)

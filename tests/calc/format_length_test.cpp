@@ -32,6 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
         Formatted{-7.125, "-7.13"}, Formatted{0.375, "0.38"},
         // Just below a half: the stored value decides.
         Formatted{1.005, "1.00"}, Formatted{1484.425, "1484.42"},
+        // The exact decimal value of the stored double decides, to the last
+        // of its many digits: 2.675 and 0.015 lie just below, 0.005 just
+        // above the half.
+        Formatted{2.675, "2.67"}, Formatted{0.015, "0.01"}, Formatted{0.005, "0.01"},
+        Formatted{0x1.fffffffffffffp-1, "1.00"}, Formatted{0x1p-1074 * 3, "0.00"},
         // Carries through nines, into a new digit.
         Formatted{9.996, "10.00"}, Formatted{99.999, "100.00"}, Formatted{-0.999, "-1.00"},
         // Rounding to zero drops the sign.

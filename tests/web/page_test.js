@@ -1,0 +1,425 @@
+// The web page in a real browser: Debian's Chromium, driven by
+// playwright-core, against the site served on 127.0.0.1 by a server this
+// test starts and stops by its process id.
+//
+//   node page_test.js SITE_FOLDER
+//
+// RAZU_CHROMIUM names the browser, RAZU_NODE_MODULES the folder holding
+// playwright-core; RAZU_WEB_SHOTS, when set, a folder for screenshots to
+// look at; RAZU_WEB_ONLY, a comma-separated list of the steps to run.
+'use strict';
+
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {chromium} = require(path.join(process.env.RAZU_NODE_MODULES || 'node_modules', 'playwright-core'));
+
+const site = path.resolve(process.argv[2]);
+const shots = process.env.RAZU_WEB_SHOTS;
+const form = {width: 491, height: 233};
+const results7100 = ['20.12m', '6.34m', '10.04m', '10.04m'];
+const results3600 = ['39.63m', '12.50m', '19.79m', '19.79m'];
+const resultLabels = ['LabelLongueurA', 'LabelLongueurH', 'LabelLongueursBE', 'LabelLongueurBE'];
+// Where each result label stands on the diagram (left, top).
+const resultPlaces = [[241, 160], [8, 112], [136, 40], [336, 40]];
+
+let failures = 0;
+function check(condition, what) {
+    if (!condition) {
+        ++failures;
+        console.error('FAIL: ' + what);
+    }
+}
+
+// python3's server on a free port of 127.0.0.1, stopped by its pid.
+function startServer() {
+    return new Promise((resolve, reject) => {
+        const server = childProcess.spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
+                                                      '--directory', site, '0'],
+                                          {stdio: ['ignore', 'pipe', 'ignore']});
+        let output = '';
+        server.stdout.on('data', data => {
+            output += data;
+            const port = /port (\d+)/.exec(output);
+            if (port)
+                resolve({pid: server.pid, process: server, origin: 'http://127.0.0.1:' + port[1]});
+        });
+        server.on('exit', () => reject(new Error('the server stopped: ' + output)));
+    });
+}
+function stopServer(server) {
+    return new Promise(resolve => {
+        server.process.removeAllListeners('exit');
+        server.process.on('exit', resolve);
+        process.kill(server.pid, 'SIGTERM');
+    });
+}
+
+// Every page is watched for requests to another origin and for errors.
+function watch(page, origin) {
+    page.on('request', request => {
+        const url = new URL(request.url());
+        check(url.origin === origin || url.protocol === 'data:', 'a request to another origin: ' + request.url());
+    });
+    page.on('console', message => check(message.type() !== 'error', 'a console error: ' + message.text()));
+    page.on('pageerror', error => check(false, 'an error in the page: ' + error.message));
+}
+
+async function open(context, origin) {
+    const page = await context.newPage();
+    watch(page, origin);
+    await page.goto(origin + '/');
+    await page.waitForSelector('html[data-ready]');
+    await page.evaluate(() => document.fonts.ready);
+    return page;
+}
+
+// The RGBA pixels of a PNG, decoded by the browser.
+async function pixelsOf(helper, png) {
+    const data = await helper.evaluate(async url => {
+        const image = new Image();
+        image.src = url;
+        await image.decode();
+        const canvas = document.createElement('canvas');
+        canvas.width = image.naturalWidth;
+        canvas.height = image.naturalHeight;
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        return {width: canvas.width, height: canvas.height,
+                data: Array.from(context.getImageData(0, 0, canvas.width, canvas.height).data)};
+    }, 'data:image/png;base64,' + png.toString('base64'));
+    data.at = (x, y) => data.data.slice(4 * (y * data.width + x), 4 * (y * data.width + x) + 3);
+    return data;
+}
+
+// The rectangles of the components, in CSS pixels from the picture's corner.
+function componentRects(page) {
+    return page.evaluate(() => {
+        const origin = document.getElementById('RAZU').getBoundingClientRect();
+        return Array.from(document.querySelectorAll('#form > :not(img)')).map(element => {
+            const r = element.getBoundingClientRect();
+            return {id: element.id, left: r.left - origin.left, top: r.top - origin.top,
+                    right: r.right - origin.left, bottom: r.bottom - origin.top};
+        });
+    });
+}
+
+// How many of the diagram's pixels outside the components (and a margin
+// around them, for focus rings and antialiasing) differ in `image`, where
+// the diagram's pixel (x, y) is at (x0 + x * scale, y0 + y * scale).
+function differingPixels(diagram, image, rects, x0, y0, scale, tolerance) {
+    let differing = 0;
+    let compared = 0;
+    for (let y = 0; y < diagram.height; ++y) {
+        for (let x = 0; x < diagram.width; ++x) {
+            if (rects.some(r => x >= r.left - 3 && x < r.right + 3 && y >= r.top - 3 && y < r.bottom + 3))
+                continue;
+            const expected = diagram.at(x, y);
+            const actual = image.at(Math.round(x0 + x * scale), Math.round(y0 + y * scale));
+            ++compared;
+            if (expected.some((value, i) => Math.abs(value - actual[i]) > tolerance))
+                ++differing;
+        }
+    }
+    return {differing, compared};
+}
+
+// A binary PPM (P6) file's pixels.
+function readPpm(file) {
+    const data = fs.readFileSync(file);
+    const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(data.toString('latin1', 0, 64));
+    const width = Number(header[1]);
+    const offset = header[0].length;
+    return {at: (x, y) => Array.from(data.subarray(offset + 3 * (y * width + x), offset + 3 * (y * width + x) + 3))};
+}
+
+async function labelTexts(page) {
+    return page.evaluate(names => names.map(name => document.getElementById(name).textContent), resultLabels);
+}
+
+async function calcul(page, text) {
+    await page.fill('#EditFr', text);
+    await page.click('#Button1');
+}
+
+async function startState(context, origin, helper, diagram) {
+    const page = await open(context, origin);
+    check(await page.title() === '***RAZU@VAK***', 'the title is the form\'s caption');
+    const field = await page.evaluate(() => {
+        const f = document.getElementById('EditFr');
+        return {value: f.value, focused: document.activeElement === f, start: f.selectionStart, end: f.selectionEnd};
+    });
+    check(field.value === '7100' && field.focused && field.start === 0 && field.end === 4,
+          'the field starts with 7100, focused and selected: ' + JSON.stringify(field));
+    check((await labelTexts(page)).every(text => text === ''), 'the results start empty');
+    const names = await page.evaluate(() => ['EditFr', 'Button1', 'Button2'].map(
+        id => document.getElementById(id).getAttribute('aria-label')));
+    check(JSON.stringify(names) === JSON.stringify(['Fréquence en kilohertz', 'Calcul des longueurs',
+                                                     'Print : imprimer la fenêtre']),
+          'the controls\' accessible names: ' + names);
+    const box = await page.locator('#RAZU').boundingBox();
+    const shot = await pixelsOf(helper, await page.screenshot({clip: {x: box.x, y: box.y, width: form.width,
+                                                                       height: form.height}}));
+    const rects = await componentRects(page);
+    const {differing, compared} = differingPixels(diagram, shot, rects, 0, 0, 1, 0);
+    check(compared > 100000 && differing === 0,
+          `the diagram's pixels outside the components: ${differing} of ${compared} differ`);
+    if (shots)
+        await page.screenshot({path: path.join(shots, 'desktop-1280x800.png')});
+    await page.close();
+}
+
+async function calculations(context, origin) {
+    const page = await open(context, origin);
+    const cases = [
+        {text: '7100', results: results7100, what: '7100'},
+        {text: '3600', results: results3600, what: '3600'},
+        {text: '', results: results3600, what: 'an empty field changes nothing'},
+        {text: '0', results: results3600, what: '0 changes nothing'},
+        {text: ' $1BBC', results: results7100, what: 'hexadecimal after a blank'},
+    ];
+    for (const c of cases) {
+        await calcul(page, c.text);
+        const texts = await labelTexts(page);
+        check(JSON.stringify(texts) === JSON.stringify(c.results), c.what + ': ' + texts);
+        check(!(await page.evaluate(() => document.getElementById('error-box').open)), c.what + ': no dialog');
+    }
+    // Each result keeps its left and top edges, and sizes itself to its text.
+    const rects = await componentRects(page);
+    resultLabels.forEach((name, i) => {
+        const r = rects.find(rect => rect.id === name);
+        check(Math.abs(r.left - resultPlaces[i][0]) < 0.01 && Math.abs(r.top - resultPlaces[i][1]) < 0.01,
+              `${name} stands at ${resultPlaces[i]}: ${r.left},${r.top}`);
+        check(r.right - r.left > 30 && r.right - r.left < 60, `${name} is as wide as its text: ${r.right - r.left}`);
+    });
+    if (shots)
+        await page.locator('#form').screenshot({path: path.join(shots, 'after-3600-then-7100.png')});
+
+    const megabyte = '1'.repeat(1 << 20);
+    const errors = [
+        {text: 'abc', message: "''abc'' n'est pas une valeur entière valide.", what: 'letters'},
+        {text: '<b>7100</b>', message: "''<b>7100</b>'' n'est pas une valeur entière valide.", what: 'markup'},
+        {text: 'שלום', message: "\u200e''\u2068שלום\u2069'' n'est pas une valeur entière valide.",
+         what: 'right-to-left text'},
+        {text: megabyte, what: 'a megabyte'},
+    ];
+    for (const e of errors) {
+        await calcul(page, e.text);
+        await page.waitForSelector('#error-box[open]');
+        const box = await page.evaluate(() => ({
+            caption: document.getElementById('error-caption').textContent,
+            text: document.getElementById('error-text').textContent,
+            elements: document.getElementById('error-text').children.length,
+            focused: document.activeElement.id,
+        }));
+        check(box.caption === 'razu', e.what + ': the caption is razu: ' + box.caption);
+        check(box.elements === 0, e.what + ': the message is text, not markup');
+        check(box.focused === 'error-ok', e.what + ': OK has the focus');
+        if (e.message)
+            check(box.text === e.message, e.what + ': the message: ' + JSON.stringify(box.text));
+        else
+            check(box.text.length <= 2001 && box.text.startsWith("''1111") && box.text.includes('\u2026') &&
+                  box.text.endsWith("'' n'est pas une valeur entière valide."),
+                  e.what + ': the message shortened around an ellipsis: ' + box.text.length);
+        if (shots && e.what === 'letters')
+            await page.screenshot({path: path.join(shots, 'dialog.png')});
+        await page.keyboard.press('Enter');
+        const after = await page.evaluate(() => ({open: document.getElementById('error-box').open,
+                                                   focused: document.activeElement.id}));
+        check(!after.open && after.focused === 'Button1', e.what + ': Enter closes the box and the focus comes back: '
+                                                          + JSON.stringify(after));
+        check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results7100),
+              e.what + ': the results stay as they were');
+    }
+    await calcul(page, '3600');
+    check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results3600), 'the page goes on after the errors');
+    await page.close();
+}
+
+async function keys(context, origin) {
+    const page = await open(context, origin);
+    await page.keyboard.press('Enter');
+    check((await labelTexts(page)).every(text => text === ''), 'Enter in the field does nothing');
+    await page.keyboard.press('Tab');
+    check(await page.evaluate(() => document.activeElement.id) === 'Button1', 'Tab goes to Calcul');
+    await page.keyboard.press('Space');
+    check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results7100), 'Space presses Calcul');
+    await page.keyboard.press('Tab');
+    check(await page.evaluate(() => document.activeElement.id) === 'Button2', 'then to Print');
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Shift+Tab');
+    const field = await page.evaluate(() => {
+        const f = document.getElementById('EditFr');
+        return document.activeElement === f && f.selectionStart === 0 && f.selectionEnd === f.value.length;
+    });
+    check(field, 'back in the field, its text is selected');
+    await page.keyboard.type('3600');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results3600), 'typing replaces the text; Enter presses Calcul');
+    await page.close();
+}
+
+async function locale(browser, origin) {
+    const context = await browser.newContext({locale: 'fr-FR', serviceWorkers: 'block'});
+    const page = await open(context, origin);
+    await page.click('#Button1');
+    const texts = await labelTexts(page);
+    check(JSON.stringify(texts) === JSON.stringify(['20,12m', '6,34m', '10,04m', '10,04m']),
+          'fr-FR gives the decimal comma: ' + texts);
+    await context.close();
+}
+
+async function screens(browser, origin, helper, diagram) {
+    // The layout at 1, 1.5 and 2 device pixels per CSS pixel, and the
+    // diagram drawn pixel for pixel.
+    let layoutAtOne = null;
+    for (const scale of [1, 1.5, 2]) {
+        const context = await browser.newContext({viewport: {width: 1280, height: 800}, deviceScaleFactor: scale,
+                                                  serviceWorkers: 'block'});
+        const page = await open(context, origin);
+        await page.click('#Button1');
+        const rects = await componentRects(page);
+        if (scale === 1)
+            layoutAtOne = rects;
+        else
+            check(JSON.stringify(rects) === JSON.stringify(layoutAtOne), `the layout at ${scale} device pixels is unchanged`);
+        if (scale === 2) {
+            const box = await page.locator('#RAZU').boundingBox();
+            const shot = await pixelsOf(helper, await page.screenshot({
+                clip: {x: box.x, y: box.y, width: form.width, height: form.height}, scale: 'device'}));
+            const {differing, compared} = differingPixels(diagram, shot, rects, 0.5, 0.5, 2, 0);
+            check(shot.width === 2 * form.width && differing === 0,
+                  `at 2 device pixels each diagram pixel is doubled: ${differing} of ${compared} differ`);
+            if (shots)
+                await page.locator('#form').screenshot({path: path.join(shots, 'dpr2.png')});
+        }
+        await context.close();
+    }
+
+    // A phone: the whole window, scaled to the width, used by touch.
+    const context = await browser.newContext({viewport: {width: 360, height: 640}, deviceScaleFactor: 2,
+                                              isMobile: true, hasTouch: true, serviceWorkers: 'block'});
+    const page = await open(context, origin);
+    const fit = await page.evaluate(() => {
+        const r = document.getElementById('form').getBoundingClientRect();
+        return {left: r.left, right: r.right, width: r.width, height: r.height,
+                scrollWidth: document.documentElement.scrollWidth};
+    });
+    check(fit.left >= 0 && fit.right <= 360 && fit.scrollWidth <= 360,
+          'on a 360-pixel phone the window fits without scrolling: ' + JSON.stringify(fit));
+    check(Math.abs(fit.width / fit.height - form.width / form.height) < 0.01 && fit.width > 350,
+          'scaled to the width, keeping its proportions: ' + JSON.stringify(fit));
+    await page.tap('#Button1');
+    check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results7100), 'Calcul by touch');
+    if (shots)
+        await page.screenshot({path: path.join(shots, 'phone-360x640.png')});
+    await context.close();
+}
+
+async function printing(context, origin, helper, diagram, scratch) {
+    const page = await open(context, origin);
+    await page.click('#Button1');
+    const pdf = path.join(scratch, 'page.pdf');
+    // Half an inch of margin all round: the printable area starts there.
+    await page.pdf({path: pdf, format: 'Letter', margin: {top: '0.5in', left: '0.5in', right: '0.5in', bottom: '0.5in'}});
+    const info = childProcess.execFileSync('pdfinfo', [pdf]).toString();
+    check(/^Pages:\s+1$/m.test(info), 'the print is one page');
+    if (shots)
+        fs.copyFileSync(pdf, path.join(shots, 'printed-page.pdf'));
+    // Rendered at 960 dots per inch, ten dots to a CSS pixel, from 47 CSS
+    // pixels: each of the diagram's pixels is read at its middle, which
+    // does not depend on how the renderer rounds the picture's edges.
+    const dpi = 960;
+    const from = 47 * 10;
+    const rendered = path.join(scratch, 'page');
+    childProcess.execFileSync('pdftoppm', ['-r', String(dpi), '-x', String(from), '-y', String(from),
+                                           '-W', String(10 * (form.width + 2)), '-H', String(10 * (form.height + 2)),
+                                           '-singlefile', pdf, rendered]);
+    const printed = readPpm(rendered + '.ppm');
+    const at = (x, y) => printed.at(Math.round(10 * x) - from, Math.round(10 * y) - from);
+    const rects = await componentRects(page);
+    // At the printable origin, half an inch (48 CSS pixels) from the corner.
+    const {differing, compared} = differingPixels(diagram, {at: (x, y) => at(x + 0.5, y + 0.5)}, rects, 48, 48, 1, 8);
+    check(compared > 100000 && differing === 0,
+          `the printed picture at the printable origin: ${differing} of ${compared} pixels differ`);
+    // Its proportional size: 491 / 96 inch wide, 233 / 96 inch high.
+    const white = p => p.every(v => v > 245);
+    check(white(at(47.5, 100)) && !white(at(48.5, 100)) && !white(at(48 + form.width - 0.5, 100)) &&
+          white(at(48 + form.width + 0.5, 100)) && white(at(100, 47.5)) && !white(at(100, 48.5)) &&
+          white(at(100, 48 + form.height + 0.5)),
+          'the printed picture is 491 x 233 CSS pixels, with nothing around it');
+    const results = await page.evaluate(() => document.getElementById('LabelLongueurA').getBoundingClientRect().left);
+    check(results > 0, 'the results are printed with the picture');
+    await page.close();
+}
+
+async function offline(browser) {
+    const server = await startServer();
+    const context = await browser.newContext();
+    const page = await open(context, server.origin);
+    await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+            await new Promise(resolve => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    });
+    await stopServer(server);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector('html[data-ready]');
+    await page.click('#Button1');
+    check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results7100),
+          'with the network cut and the server stopped, a reload works and computes');
+    await context.close();
+}
+
+async function main() {
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'razu-web-'));
+    if (shots)
+        fs.mkdirSync(shots, {recursive: true});
+    const browser = await chromium.launch({
+        executablePath: process.env.RAZU_CHROMIUM || '/usr/bin/chromium',
+        args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
+    });
+    const server = await startServer();
+    try {
+        const helper = await browser.newPage();
+        const diagram = await pixelsOf(helper, fs.readFileSync(path.join(site, 'antenna.png')));
+        const context = await browser.newContext({viewport: {width: 1280, height: 800}, serviceWorkers: 'block'});
+        const steps = [
+            ['start state', () => startState(context, server.origin, helper, diagram)],
+            ['Calcul and the error box', () => calculations(context, server.origin)],
+            ['keys', () => keys(context, server.origin)],
+            ['the locale\'s separator', () => locale(browser, server.origin)],
+            ['screens', () => screens(browser, server.origin, helper, diagram)],
+            ['printing', () => printing(context, server.origin, helper, diagram, scratch)],
+            ['offline', () => offline(browser)],
+        ];
+        // RAZU_WEB_ONLY=name,name runs only those steps.
+        const only = process.env.RAZU_WEB_ONLY ? process.env.RAZU_WEB_ONLY.split(',') : null;
+        for (const [name, step] of steps) {
+            if (only && !only.includes(name))
+                continue;
+            const before = failures;
+            try {
+                await step();
+            } catch (error) {
+                check(false, name + ': ' + error.stack);
+            }
+            console.log((failures === before ? 'ok   ' : 'FAIL ') + name);
+        }
+    } finally {
+        await stopServer(server);
+        await browser.close();
+        fs.rmSync(scratch, {recursive: true, force: true});
+    }
+    console.log(failures === 0 ? 'web page: all passed' : `web page: ${failures} failed`);
+    process.exit(failures === 0 ? 0 : 1);
+}
+
+main().catch(error => {
+    console.error(error);
+    process.exit(1);
+});

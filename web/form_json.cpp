@@ -1,0 +1,78 @@
+#include "form_json.h"
+
+#include <cstdio>
+
+#include "wide_text.h"
+
+namespace razu {
+
+namespace {
+
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+std::string_view KindName(ComponentKind kind)
+{
+    switch (kind) {
+    case ComponentKind::Picture: return "picture";
+    case ComponentKind::Label: return "label";
+    case ComponentKind::Edit: return "edit";
+    case ComponentKind::Button: return "button";
+    }
+    return "";
+}
+
+std::string ColourJson(const std::optional<Colour>& colour)
+{
+    if (!colour)
+        return "null";
+    char text[16];
+    std::snprintf(text, sizeof text, "\"#%02x%02x%02x\"", colour->red, colour->green, colour->blue);
+    return text;
+}
+
+std::string ComponentJson(const ComponentDescription& component)
+{
+    const Bounds& b = component.bounds;
+    return "{\"kind\":" + Quoted(KindName(component.kind)) + ",\"name\":" + Quoted(component.name) +
+           ",\"left\":" + std::to_string(b.left) + ",\"top\":" + std::to_string(b.top) +
+           ",\"width\":" + std::to_string(b.width) + ",\"height\":" + std::to_string(b.height) +
+           ",\"fontHeight\":" + std::to_string(component.fontHeight) +
+           ",\"bold\":" + (component.bold ? "true" : "false") + ",\"text\":" + Quoted(component.text) +
+           ",\"colour\":" + ColourJson(component.colour) +
+           ",\"accessibleName\":" + Quoted(component.accessibleName) +
+           ",\"accessibleDescription\":" + Quoted(component.accessibleDescription) +
+           ",\"tabOrder\":" + std::to_string(component.tabOrder) + "}";
+}
+
+} // namespace
+
+std::string FormJson(const FormDescription& form, std::u16string_view errorCaption)
+{
+    std::string json = "{\"name\":" + Quoted(form.name) + ",\"caption\":" + Quoted(form.caption) +
+                       ",\"clientWidth\":" + std::to_string(form.clientWidth) +
+                       ",\"clientHeight\":" + std::to_string(form.clientHeight) +
+                       ",\"fontFamily\":" + Quoted(form.fontFamily) +
+                       ",\"fontHeight\":" + std::to_string(form.fontHeight) +
+                       ",\"errorCaption\":" + Quoted(Wtf8FromUtf16(errorCaption)) + ",\"components\":[";
+    for (std::size_t i = 0; i < form.components.size(); ++i)
+        json += (i == 0 ? "" : ",") + ComponentJson(form.components[i]);
+    return json + "]}";
+}
+
+} // namespace razu

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "form_description.h"
+
+namespace razu {
+
+// The window's description as JSON, for the page to lay itself out from:
+// the form's settings, its components in creation order, and the caption
+// of the error box.
+std::string FormJson(const FormDescription& form, std::u16string_view errorCaption);
+
+} // namespace razu

@@ -1,0 +1,181 @@
+// The page's events: the window built from the description the module
+// gives, "Calcul" asking the module, the error box, printing, fitting a
+// small screen, and the service worker that keeps the site for offline use.
+// Every result, message and position comes from the C++ core.
+'use strict';
+
+(function () {
+    const kResultLabels = ['LabelLongueurA', 'LabelLongueurH', 'LabelLongueursBE', 'LabelLongueurBE'];
+
+    // The field's text in, the module's answer out, as UTF-16 units both ways.
+    function ask(module, text) {
+        const units = module._malloc(2 * text.length + 2);
+        try {
+            const heap = new Uint16Array(module.HEAPU16.buffer, units, text.length);
+            for (let i = 0; i < text.length; ++i)
+                heap[i] = text.charCodeAt(i);
+            const length = module._razu_calcul(units, text.length);
+            const answer = module._razu_answer();
+            let result = '';
+            const view = new Uint16Array(module.HEAPU16.buffer, answer, length);
+            for (let i = 0; i < length; i += 4096)
+                result += String.fromCharCode.apply(null, view.subarray(i, i + 4096));
+            return result;
+        } finally {
+            module._free(units);
+        }
+    }
+
+    function px(value) { return value + 'px'; }
+
+    function buildComponent(component, form) {
+        let element;
+        switch (component.kind) {
+        case 'picture':
+            element = document.createElement('img');
+            element.src = 'antenna.png';
+            element.width = component.width;
+            element.height = component.height;
+            element.alt = component.accessibleName;
+            element.draggable = false;
+            break;
+        case 'label':
+            element = document.createElement('span');
+            element.className = 'label';
+            element.textContent = component.text;
+            if (component.text === '') {
+                // A result: read out when it changes.
+                element.setAttribute('role', 'status');
+                element.setAttribute('aria-live', 'polite');
+            }
+            break;
+        case 'edit':
+            element = document.createElement('input');
+            element.type = 'text';
+            element.value = component.text;
+            element.autocomplete = 'off';
+            element.spellcheck = false;
+            element.setAttribute('autocapitalize', 'off');
+            element.style.width = px(component.width);
+            element.style.height = px(component.height);
+            break;
+        case 'button':
+            element = document.createElement('button');
+            element.type = 'button';
+            element.textContent = component.text;
+            element.style.width = px(component.width);
+            element.style.height = px(component.height);
+            break;
+        }
+        element.id = component.name;
+        element.style.left = px(component.left);
+        element.style.top = px(component.top);
+        const fontHeight = component.fontHeight || (component.kind === 'picture' ? 0 : form.fontHeight);
+        if (fontHeight)
+            element.style.fontSize = px(fontHeight);
+        element.style.fontWeight = component.bold ? 'bold' : 'normal';
+        if (component.kind !== 'picture' && component.accessibleName)
+            element.setAttribute('aria-label', component.accessibleName);
+        if (component.accessibleDescription)
+            element.setAttribute('aria-description', component.accessibleDescription);
+        element.tabIndex = component.tabOrder >= 0 ? 0 : -1;
+        if (component.tabOrder < 0 && component.kind !== 'picture')
+            element.removeAttribute('tabindex');
+        return element;
+    }
+
+    function buildForm(form) {
+        const root = document.getElementById('form');
+        root.style.width = px(form.clientWidth);
+        root.style.height = px(form.clientHeight);
+        root.setAttribute('aria-label', form.caption);
+        document.title = form.caption;
+        const elements = {};
+        // Creation order is painting order; the controls then take the
+        // focus in their tab order, which is the order in the document.
+        const ordered = form.components.slice().sort((a, b) => {
+            const rank = c => (c.tabOrder < 0 ? -1 : c.tabOrder);
+            return rank(a) - rank(b) || form.components.indexOf(a) - form.components.indexOf(b);
+        });
+        for (const component of ordered) {
+            const element = buildComponent(component, form);
+            elements[component.name] = element;
+            root.appendChild(element);
+        }
+        return elements;
+    }
+
+    // The whole window on a narrow screen, scaled to its width.
+    function fitToScreen(form) {
+        const fit = document.getElementById('fit');
+        const root = document.getElementById('form');
+        const resize = () => {
+            const scale = Math.min(1, document.documentElement.clientWidth / form.clientWidth);
+            root.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+            fit.style.width = px(form.clientWidth * scale);
+            fit.style.height = px(form.clientHeight * scale);
+        };
+        resize();
+        window.addEventListener('resize', resize);
+    }
+
+    function errorBox(caption) {
+        const box = document.getElementById('error-box');
+        const ok = document.getElementById('error-ok');
+        document.getElementById('error-caption').textContent = caption;
+        let focusBefore = null;
+        ok.addEventListener('click', () => box.close());
+        box.addEventListener('close', () => {
+            if (focusBefore && focusBefore.isConnected)
+                focusBefore.focus();
+        });
+        return text => {
+            focusBefore = document.activeElement;
+            // As text, never as markup.
+            document.getElementById('error-text').textContent = text;
+            box.showModal();
+            ok.focus();
+        };
+    }
+
+    function start(module) {
+        const form = JSON.parse(module.UTF8ToString(module._razu_form_json()));
+        const elements = buildForm(form);
+        fitToScreen(form);
+        const field = elements.EditFr;
+        const showError = errorBox(form.errorCaption);
+
+        // The field selects its whole text when it gets the focus other
+        // than by a click, so that typing replaces it.
+        let pointerDown = false;
+        field.addEventListener('pointerdown', () => { pointerDown = true; });
+        field.addEventListener('focus', () => {
+            if (!pointerDown)
+                field.select();
+            pointerDown = false;
+        });
+
+        elements.Button1.addEventListener('click', () => {
+            const answer = ask(module, field.value);
+            if (answer[0] === 'R') {
+                answer.slice(1).split('\t').forEach((text, i) => {
+                    elements[kResultLabels[i]].textContent = text;
+                });
+            } else if (answer[0] === 'E') {
+                showError(answer.slice(1));
+            }
+        });
+        elements.Button2.addEventListener('click', () => window.print());
+
+        field.focus();
+        field.select();
+        document.documentElement.dataset.ready = 'true';
+    }
+
+    // The site kept for use without a network, replaced when a new version
+    // of it is published.
+    if ('serviceWorker' in navigator && window.isSecureContext)
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+
+    RazuModule().then(start);
+})();
