@@ -2,7 +2,7 @@
 # Builds razu and runs its benchmarks, printing each figure as a ratio to the
 # floor measured beside it in the same run. Never part of the tests.
 #
-#   bash scripts/bench.sh [all|startup|print|hostile|calc|windows]...
+#   bash scripts/bench.sh [all|startup|print|hostile|calc|windows|web]...
 #
 # RAZU_BENCH_BUILD=DIR measures an already built tree instead of building
 # build/; RAZU_BENCH_RUNS sets the runs of the start-up and print
@@ -121,14 +121,43 @@ windows() {
         "$folder/bench/razu-win32-startup-floor.exe" "$folder/bench/razu-win32-startup-window.exe"
 }
 
+web() {
+    echo "== Web page: the site's size and its start-up in headless Chromium beside the diagram alone"
+    echo "   (goals: the module under 100 KB gzipped, start-up under 1.5x the bare page)"
+    bash "$root/scripts/web.sh" driver >/dev/null
+    local site=$root/build-web/site file total=0 module=0 picture size
+    gz() { gzip -9c "$1" | wc -c; }
+    picture=$(gz "$site/antenna.png")
+    for file in "$site"/*; do
+        size=$(gz "$file")
+        total=$((total + size))
+        case ${file##*/} in razu.js | razu.wasm) module=$((module + size)) ;; esac
+    done
+    local fonts=$(($(gz "$site/tahoma.ttf") + $(gz "$site/tahomabd.ttf")))
+    printf '  gzipped: the diagram %d bytes; the whole site %d bytes: %sx\n' "$picture" "$total" \
+        "$(ratio "$total" "$picture")"
+    printf '  of which the module (razu.js + razu.wasm) %d bytes (%sx the diagram), the two fonts %d bytes\n' \
+        "$module" "$(ratio "$module" "$picture")" "$fonts"
+    printf '  without the fonts, which a system with Tahoma never fetches: %sx the diagram\n' \
+        "$(ratio $((total - fonts)) "$picture")"
+    # The bare page: the diagram alone.
+    local bare=$scratch/bare
+    mkdir -p "$bare"
+    cp "$site/antenna.png" "$bare/"
+    printf '<!DOCTYPE html>\n<title>bare</title>\n<img src="antenna.png" width="491" height="233" alt="">\n' \
+        >"$bare/index.html"
+    RAZU_NODE_MODULES=$root/build-web/npm/node_modules node "$root/bench/web_startup.js" "$site" "$bare" "$runs"
+}
+
 for part in "${parts[@]}"; do
     case "$part" in
-        all) startup; print_bench; hostile; calc; windows ;;
+        all) startup; print_bench; hostile; calc; windows; web ;;
         startup) startup ;;
         print) print_bench ;;
         hostile) hostile ;;
         calc) calc ;;
         windows) windows ;;
-        *) echo "usage: bench.sh [all|startup|print|hostile|calc|windows]..." >&2; exit 2 ;;
+        web) web ;;
+        *) echo "usage: bench.sh [all|startup|print|hostile|calc|windows|web]..." >&2; exit 2 ;;
     esac
 done

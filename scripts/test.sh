@@ -2,8 +2,10 @@
 # Installs what building, running and testing razu need, builds it and runs
 # every test: the whole suite headless (as root, the Debian package too,
 # installed and purged for real), then the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then on 64-bit ARM (qemu)
-# and Windows (Wine) with razu-calc's output compared to the native one.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the web page (the
+# core's tests in Node, the page in Chromium), then on 64-bit ARM (qemu),
+# Windows (Wine) and WebAssembly (Node) with razu-calc's output compared to
+# the native one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -16,5 +18,7 @@ cmake --build "$root/build-sanitize"
 # The window and print tests too: memory errors of the window show here.
 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp QT_QPA_PLATFORM=offscreen \
     ctest --test-dir "$root/build-sanitize" --output-on-failure -j2
+
+bash "$root/scripts/web.sh" test
 
 bash "$root/scripts/cross-test.sh"

@@ -6,6 +6,8 @@
 #   bash scripts/web.sh serve    build it and serve it on http://127.0.0.1:8000
 #   bash scripts/web.sh test     build it and run its tests: the core's tests
 #                                and razu-calc in Node, the page in Chromium
+#   bash scripts/web.sh driver   build it and install the browser tests'
+#                                driver only (for scripts/bench.sh web)
 #
 # Builds in build-web/ (or $RAZU_WEB_DIR); the icon painter is built natively
 # in its native/ folder.
@@ -14,8 +16,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 work=${RAZU_WEB_DIR:-$root/build-web}
 mode=${1:-build}
 case $mode in
-    build | serve | test) ;;
-    *) echo "usage: $0 [build|serve|test]" >&2; exit 2 ;;
+    build | serve | test | driver) ;;
+    *) echo "usage: $0 [build|serve|test|driver]" >&2; exit 2 ;;
 esac
 
 bash "$root/scripts/setup.sh" test
@@ -47,20 +49,28 @@ fi
 cmake --build "$work" -j2
 echo "web: the site is in $work/site"
 
+# playwright-core, as pinned, in the build folder; never a browser of its
+# own: the tests drive Debian's chromium.
+install_driver() {
+    local npm_dir=$work/npm
+    mkdir -p "$npm_dir"
+    cp -p "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$npm_dir/"
+    if [ ! -f "$npm_dir/node_modules/.package-lock.json" ] ||
+        [ "$root/tests/web/package-lock.json" -nt "$npm_dir/node_modules/.package-lock.json" ]; then
+        (cd "$npm_dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    fi
+}
+
 case $mode in
     serve)
         echo "web: serving it on http://127.0.0.1:8000 (Ctrl-C stops)"
         exec python3 -m http.server --bind 127.0.0.1 --directory "$work/site" 8000
         ;;
+    driver)
+        install_driver
+        ;;
     test)
-        # playwright-core, as pinned, in the build folder; never a browser
-        # of its own: the tests drive Debian's chromium.
-        npm_dir=$work/npm
-        mkdir -p "$npm_dir"
-        cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$npm_dir/"
-        if ! cmp -s "$npm_dir/package-lock.json" "$npm_dir/node_modules/.package-lock.json" 2>/dev/null; then
-            (cd "$npm_dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-        fi
-        RAZU_NODE_MODULES=$npm_dir/node_modules ctest --test-dir "$work" --output-on-failure -j2
+        install_driver
+        RAZU_NODE_MODULES=$work/npm/node_modules ctest --test-dir "$work" --output-on-failure -j2
         ;;
 esac
