@@ -26,6 +26,13 @@ class RegionalSettingsTest : public testing::Test
 protected:
     void SetUp() override
     {
+#if defined(__EMSCRIPTEN__)
+        // There the separator is the browser's or Node's, from the locale
+        // the process started in, which LC_ALL set here does not change:
+        // the web page's tests and the cross test's runs in other locales
+        // check it.
+        GTEST_SKIP() << "the locale is JavaScript's, not the C library's";
+#endif
         if (const char* old = std::getenv("LC_ALL"))
             m_old = old;
     }
