@@ -33,10 +33,10 @@ function check(condition, what) {
 }
 
 // python3's server on a free port of 127.0.0.1, stopped by its pid.
-function startServer() {
+function startServer(folder = site) {
     return new Promise((resolve, reject) => {
         const server = childProcess.spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-                                                      '--directory', site, '0'],
+                                                      '--directory', folder, '0'],
                                           {stdio: ['ignore', 'pipe', 'ignore']});
         let output = '';
         server.stdout.on('data', data => {
@@ -158,6 +158,14 @@ async function startState(context, origin, helper, diagram) {
     check(JSON.stringify(names) === JSON.stringify(['Fréquence en kilohertz', 'Calcul des longueurs',
                                                      'Print : imprimer la fenêtre']),
           'the controls\' accessible names: ' + names);
+    // Each result is announced when it changes, with what it measures.
+    const results = await page.evaluate(names => names.map(name => {
+        const label = document.getElementById(name);
+        return [label.getAttribute('role'), label.getAttribute('aria-live'), label.getAttribute('aria-description')];
+    }), resultLabels);
+    check(results.every(([role, live]) => role === 'status' && live === 'polite') &&
+          results[0][2] === 'Longueur du fil inférieur' && results[1][2] === 'Écartement entre les deux fils',
+          'the results are live regions described by what they measure: ' + JSON.stringify(results));
     const box = await page.locator('#RAZU').boundingBox();
     const shot = await pixelsOf(helper, await page.screenshot({clip: {x: box.x, y: box.y, width: form.width,
                                                                        height: form.height}}));
@@ -374,6 +382,36 @@ async function offline(browser) {
     await context.close();
 }
 
+// A new version of the site replaces the kept one at the next visit.
+async function newVersion(browser, scratch) {
+    const copy = path.join(scratch, 'site');
+    fs.cpSync(site, copy, {recursive: true});
+    const server = await startServer(copy);
+    const context = await browser.newContext();
+    const page = await open(context, server.origin);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const before = await page.evaluate(() => caches.keys());
+    const worker = path.join(copy, 'sw.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/razu-[0-9.]+'/, "razu-999.0.0'"));
+    fs.appendFileSync(path.join(copy, 'razu.css'), '/* the next version */\n');
+    await page.reload();
+    // The new worker installs and then drops the old cache.
+    for (let tries = 0; tries < 200; ++tries) {
+        const names = await page.evaluate(() => caches.keys());
+        if (names.length === 1 && names[0] === 'razu-999.0.0')
+            break;
+        await new Promise(resolve => setTimeout(resolve, 100));
+    }
+    const css = await page.evaluate(async () => {
+        const kept = await caches.match('razu.css');
+        return kept ? kept.text() : '';
+    });
+    check(before.length === 1 && before[0] !== 'razu-999.0.0' && css.includes('the next version'),
+          'a new version replaces the kept site: ' + JSON.stringify(before));
+    await context.close();
+    await stopServer(server);
+}
+
 async function main() {
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'razu-web-'));
     if (shots)
@@ -396,6 +434,7 @@ async function main() {
             ['screens', () => screens(browser, server.origin, helper, diagram)],
             ['printing', () => printing(context, server.origin, helper, diagram, scratch)],
             ['offline', () => offline(browser)],
+            ['a new version', () => newVersion(browser, scratch)],
         ];
         // RAZU_WEB_ONLY=name,name runs only those steps.
         const only = process.env.RAZU_WEB_ONLY ? process.env.RAZU_WEB_ONLY.split(',') : null;
