@@ -201,6 +201,15 @@ async function calculations(context, origin) {
               `${name} stands at ${resultPlaces[i]}: ${r.left},${r.top}`);
         check(r.right - r.left > 30 && r.right - r.left < 60, `${name} is as wide as its text: ${r.right - r.left}`);
     });
+    // The field, its unit and the buttons at their places and sizes.
+    const controls = [['EditFr', 312, 97, 75, 27], ['Button1', 312, 130, 49, 27], ['Button2', 367, 130, 50, 27]];
+    for (const [name, left, top, width, height] of controls) {
+        const r = rects.find(rect => rect.id === name);
+        check(r.left === left && r.top === top && r.right - r.left === width && r.bottom - r.top === height,
+              `${name} at ${left},${top}, ${width} x ${height}: ${JSON.stringify(r)}`);
+    }
+    const unit = rects.find(rect => rect.id === 'Label1');
+    check(unit.left === 400 && unit.top === 98, 'KHz at 400,98: ' + JSON.stringify(unit));
     if (shots)
         await page.locator('#form').screenshot({path: path.join(shots, 'after-3600-then-7100.png')});
 
