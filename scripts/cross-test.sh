@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Proves that the calculation gives the same digits on 64-bit ARM Linux and
-# on Windows as here: builds the calculation, its tests and razu-calc for
-# each (cmake/toolchains/), runs the tests under qemu-user and Wine, then
-# feeds razu-calc there and here the same frequency texts, on standard input
-# and as arguments, and compares standard output, standard error and exit
-# status byte for byte. Any difference fails.
+# Proves that razu gives the same digits on ARM Linux and on Windows as
+# here: builds razu for each (cmake/toolchains/), runs its tests under
+# qemu-user and Wine, then feeds razu-calc there and here the same frequency
+# texts, on standard input and as arguments, and compares standard output,
+# standard error and exit status byte for byte. Any difference fails.
+#
+# For 64-bit and 32-bit ARM (the Raspberry Pi) it builds the whole program,
+# the Qt window included, with the distribution's flags as a release is
+# built (scripts/release_configure.sh), against Debian's multiarch Qt, CUPS
+# and zlib; runs its tests under qemu (on 64-bit ARM the window's too:
+# offscreen, its diagram, error display and printout to private CUPS
+# schedulers), and makes its Debian package from that same build, checked by
+# lintian and compared with this machine's (tests/package/foreign_package_test.sh).
 #
 # For Windows it also builds the window program razu.exe and its installer,
 # and tests them under Wine on a private X display: the window, its
 # printout to private CUPS schedulers (wine_print_tests, built natively) and
 # the installer.
 #
-#   bash scripts/cross-test.sh [aarch64] [windows]     (both when none named)
+#   bash scripts/cross-test.sh [arm64] [armhf] [windows]     (all when none named)
 #
 # Builds in build-cross/ (or $RAZU_CROSS_DIR).
 set -euo pipefail
@@ -20,14 +27,15 @@ work=${RAZU_CROSS_DIR:-$root/build-cross}
 started=$SECONDS
 trap 'echo "cross-test: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
-targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(aarch64 windows)
-for target in "${targets[@]}"; do
+targets=()
+for target in "$@"; do
     case $target in
-        aarch64 | windows) ;;
-        *) echo "cross-test: unknown target '$target' (aarch64, windows)" >&2; exit 2 ;;
+        aarch64) targets+=(arm64) ;;
+        arm64 | armhf | windows) targets+=("$target") ;;
+        *) echo "cross-test: unknown target '$target' (arm64, armhf, windows)" >&2; exit 2 ;;
     esac
 done
+[ "${#targets[@]}" -gt 0 ] || targets=(arm64 armhf windows)
 
 bash "$root/scripts/setup.sh" test
 
@@ -41,6 +49,15 @@ configure() { # folder, cmake arguments...
         { cat "$work/$folder.configure.log"; return 1; }
 }
 
+# release_configure TARGET, cmake arguments...: configured as a release is.
+release_configure() {
+    local folder=$1
+    shift
+    bash "$root/scripts/release_configure.sh" "$folder" "$work/$folder" "$@" \
+        >"$work/$folder.configure.log" 2>&1 ||
+        { cat "$work/$folder.configure.log"; return 1; }
+}
+
 build() { # folder, targets...
     local folder=$1
     shift
@@ -49,42 +66,38 @@ build() { # folder, targets...
     cmake --build "$work/$folder" -j2 "${named[@]}"
 }
 
-toolchain_file() {
-    case $1 in
-        aarch64) echo "$root/cmake/toolchains/aarch64-linux-gnu.cmake" ;;
-        windows) echo "$root/cmake/toolchains/x86_64-w64-mingw32.cmake" ;;
-    esac
-}
-
 with_windows=0
 [[ " ${targets[*]} " == *" windows "* ]] && with_windows=1
 
 mkdir -p "$work"
 folder_started=$SECONDS
+# The cross builds draw their icons with the native icon painter, and the
+# Windows printout is tested by a native program.
+# The ARM packages are compared with the native one.
+echo "== native razu, razu-calc and icon painter"
+native_targets=(razu razu-calc razu-printout razu-paint-icon man-razu.1 man-razu-calc.1
+                package-changelog)
 if [ "$with_windows" = 1 ]; then
-    # The Windows build draws its icon with the native icon painter, and its
-    # printout is tested by a native program.
-    echo "== native razu-calc, icon painter and Wine print tests"
     configure native -DRAZU_GUI=ON -DBUILD_TESTING=ON
-    build native razu-calc razu-paint-icon wine_print_tests
+    build native "${native_targets[@]}" wine_print_tests
 else
-    echo "== native razu-calc"
-    configure native -DBUILD_TESTING=OFF
-    build native razu-calc
+    configure native -DRAZU_GUI=ON -DBUILD_TESTING=OFF
+    build native "${native_targets[@]}"
 fi
+paint_icon=-DRAZU_PAINT_ICON=$work/native/resources/razu-paint-icon
 echo "(native configured and built in $((SECONDS - folder_started)) s)"
 for target in "${targets[@]}"; do
     folder_started=$SECONDS
     case $target in
-        aarch64)
-            echo "== aarch64: calculation, tests, razu-calc"
-            configure aarch64 -DCMAKE_TOOLCHAIN_FILE="$(toolchain_file aarch64)"
-            build aarch64
+        arm64 | armhf)
+            echo "== $target: razu, razu-calc, their tests"
+            release_configure "$target" -DBUILD_TESTING=ON -DRAZU_BENCH=OFF "$paint_icon"
+            build "$target"
             ;;
         windows)
             echo "== windows: calculation, razu-calc, razu.exe, their tests and the installer"
-            configure windows -DCMAKE_TOOLCHAIN_FILE="$(toolchain_file windows)" \
-                -DRAZU_PAINT_ICON="$work/native/resources/razu-paint-icon"
+            configure windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
+                "$paint_icon"
             build windows
             build windows package
             ;;
@@ -113,14 +126,31 @@ fi
 razu_calc_command() {
     case $1 in
         native) echo "$work/native/app/razu-calc" ;;
-        aarch64) printf '%s\n' qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/aarch64/app/razu-calc" ;;
+        arm64) printf '%s\n' qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/arm64/app/razu-calc" ;;
+        armhf) printf '%s\n' qemu-arm -L /usr/arm-linux-gnueabihf "$work/armhf/app/razu-calc" ;;
         windows) printf '%s\n' wine "$work/windows/app/razu-calc.exe" ;;
     esac
 }
 
 for target in "${targets[@]}"; do
     echo "== $target: tests"
-    ctest --test-dir "$work/$target" --output-on-failure -j2
+    tests_started=$SECONDS
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/$target" --output-on-failure -j2
+    echo "($target tests run in $((SECONDS - tests_started)) s)"
+done
+native_deb=
+for target in "${targets[@]}"; do
+    [ "$target" = arm64 ] || [ "$target" = armhf ] || continue
+    if [ -z "$native_deb" ]; then
+        cpack -G DEB --config "$work/native/CPackConfig.cmake" -B "$work/native/package" \
+            >"$work/native.cpack.log" 2>&1 || { cat "$work/native.cpack.log"; false; }
+        native_deb=$(echo "$work"/native/package/razu_*.deb)
+    fi
+    package_started=$SECONDS
+    version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+    bash "$root/tests/package/foreign_package_test.sh" "$work/$target" "$native_deb" "$root" "$version" \
+        || [ $? = 77 ]
+    echo "($target package checked in $((SECONDS - package_started)) s)"
 done
 if [ "$with_windows" = 1 ]; then
     echo "== windows: printing under Wine to private print schedulers"
