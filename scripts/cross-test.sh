@@ -70,6 +70,13 @@ with_windows=0
 [[ " ${targets[*]} " == *" windows "* ]] && with_windows=1
 
 mkdir -p "$work"
+# Built as a release is, dated by the last commit: the reproducibility test
+# below compares these builds with a release made from another clone.
+if SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
+    export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
+else
+    unset SOURCE_DATE_EPOCH
+fi
 folder_started=$SECONDS
 # The cross builds draw their icons with the native icon painter, and the
 # Windows printout is tested by a native program.
@@ -78,13 +85,13 @@ echo "== native razu, razu-calc and icon painter"
 native_targets=(razu razu-calc razu-printout razu-paint-icon man-razu.1 man-razu-calc.1
                 package-changelog)
 if [ "$with_windows" = 1 ]; then
-    configure native -DRAZU_GUI=ON -DBUILD_TESTING=ON
-    build native "${native_targets[@]}" wine_print_tests
+    release_configure amd64 -DBUILD_TESTING=ON -DRAZU_BENCH=OFF
+    build amd64 "${native_targets[@]}" wine_print_tests
 else
-    configure native -DRAZU_GUI=ON -DBUILD_TESTING=OFF
-    build native "${native_targets[@]}"
+    release_configure amd64 -DBUILD_TESTING=OFF -DRAZU_BENCH=OFF
+    build amd64 "${native_targets[@]}"
 fi
-paint_icon=-DRAZU_PAINT_ICON=$work/native/resources/razu-paint-icon
+paint_icon=-DRAZU_PAINT_ICON=$work/amd64/resources/razu-paint-icon
 echo "(native configured and built in $((SECONDS - folder_started)) s)"
 for target in "${targets[@]}"; do
     folder_started=$SECONDS
@@ -96,10 +103,10 @@ for target in "${targets[@]}"; do
             ;;
         windows)
             echo "== windows: calculation, razu-calc, razu.exe, their tests and the installer"
-            configure windows -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
+            release_configure win64 -DRAZU_GUI=OFF -DRAZU_BENCH=OFF -DBUILD_TESTING=ON \
                 "$paint_icon"
-            build windows
-            build windows package
+            build win64
+            build win64 package
             ;;
     esac
     echo "($target configured and built in $((SECONDS - folder_started)) s)"
@@ -125,10 +132,10 @@ fi
 # The command that runs razu-calc on a target, as an array.
 razu_calc_command() {
     case $1 in
-        native) echo "$work/native/app/razu-calc" ;;
+        native) echo "$work/amd64/app/razu-calc" ;;
         arm64) printf '%s\n' qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/arm64/app/razu-calc" ;;
         armhf) printf '%s\n' qemu-arm -L /usr/arm-linux-gnueabihf "$work/armhf/app/razu-calc" ;;
-        windows) printf '%s\n' wine "$work/windows/app/razu-calc.exe" ;;
+        windows) printf '%s\n' wine "$work/win64/app/razu-calc.exe" ;;
     esac
 }
 
@@ -138,23 +145,30 @@ for target in "${targets[@]}"; do
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/$target" --output-on-failure -j2
     echo "($target tests run in $((SECONDS - tests_started)) s)"
 done
-native_deb=
+
+# ---------------------------------------------------------------- packages
+
+version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+cpack -G DEB --config "$work/amd64/CPackConfig.cmake" -B "$work/amd64/package" \
+    >"$work/amd64.cpack.log" 2>&1 || { cat "$work/amd64.cpack.log"; false; }
+native_deb=$work/amd64/package/razu_${version}_$(dpkg --print-architecture).deb
 for target in "${targets[@]}"; do
     [ "$target" = arm64 ] || [ "$target" = armhf ] || continue
-    if [ -z "$native_deb" ]; then
-        cpack -G DEB --config "$work/native/CPackConfig.cmake" -B "$work/native/package" \
-            >"$work/native.cpack.log" 2>&1 || { cat "$work/native.cpack.log"; false; }
-        native_deb=$(echo "$work"/native/package/razu_*.deb)
-    fi
     package_started=$SECONDS
-    version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
     bash "$root/tests/package/foreign_package_test.sh" "$work/$target" "$native_deb" "$root" "$version" \
         || [ $? = 77 ]
     echo "($target package checked in $((SECONDS - package_started)) s)"
 done
 if [ "$with_windows" = 1 ]; then
+    echo "== the same bytes from a release made in another clone"
+    release_started=$SECONDS
+    bash "$root/tests/release/reproducible_test.sh" "$root" "$native_deb" \
+        "$work/win64/razu-$version-win64.exe" || [ $? = 77 ]
+    echo "(release rebuilt and compared in $((SECONDS - release_started)) s)"
+fi
+if [ "$with_windows" = 1 ]; then
     echo "== windows: printing under Wine to private print schedulers"
-    RAZU_WINDOWS_BUILD=$work/windows "$work/native/tests/print/wine_print_tests"
+    RAZU_WINDOWS_BUILD=$work/win64 "$work/amd64/tests/print/wine_print_tests"
 fi
 
 # ---------------------------------------------------------------- texts
