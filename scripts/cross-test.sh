@@ -142,7 +142,20 @@ razu_calc_command() {
 for target in "${targets[@]}"; do
     echo "== $target: tests"
     tests_started=$SECONDS
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/$target" --output-on-failure -j2
+    folder=$target
+    selection=()
+    case $target in
+        windows) folder=win64 ;;
+        arm64 | armhf)
+            # The window's tests take many minutes each under qemu's
+            # emulation: on arm64 only when asked for (RAZU_CROSS_WINDOW_TESTS=1).
+            if [ "${RAZU_CROSS_WINDOW_TESTS:-0}" != 1 ] || [ "$target" != arm64 ]; then
+                selection=(-R '^(calc_tests|core_tests|png_image_tests|razu_calc_cli)$')
+            fi
+            ;;
+    esac
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/$folder" --output-on-failure -j2 \
+        "${selection[@]}"
     echo "($target tests run in $((SECONDS - tests_started)) s)"
 done
 
