@@ -78,7 +78,9 @@ echo "== $arch: installed with its dependencies into a throw-away Debian 12 root
 mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)
 [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
 rootfs=$work/root
-mmdebstrap --mode=root --variant=extract --arch="$arch" --include="$deb,qt6-qpa-plugins" \
+# apt takes the package from the same path inside the root.
+mmdebstrap --mode=root --variant=extract --arch="$arch" --include="$deb" --include=qt6-qpa-plugins \
+    --setup-hook="mkdir -p \"\$1$(dirname "$deb")\" && cp \"$deb\" \"\$1$deb\"" \
     bookworm "$rootfs" "$mirror" >"$work/mmdebstrap.log" 2>&1 ||
     { cat "$work/mmdebstrap.log" >&2; fail "mmdebstrap failed"; }
 for file in /usr/bin/razu /usr/bin/razu-calc "/usr/lib/$triplet/razu/razu-printout.so"; do
@@ -96,7 +98,7 @@ actual=$(LC_ALL=C in_root /usr/bin/razu-calc 7100) || fail "razu-calc 7100 faile
 echo "== $arch: the installed razu, offscreen"
 mkdir -m 0700 "$rootfs/tmp/runtime"
 env -i PATH=/usr/bin:/bin HOME=/tmp XDG_RUNTIME_DIR=/tmp/runtime QT_QPA_PLATFORM=offscreen \
-    CUPS_SERVER=/tmp/no-print-server chroot "$rootfs" "/$qemu" /usr/bin/razu \
+    CUPS_SERVER=/tmp/no-print-server "$(command -v chroot)" "$rootfs" "/$qemu" /usr/bin/razu \
     </dev/null >"$work/razu.log" 2>&1 &
 razu_pid=$!
 # Up and running: its window built (its font found and its diagram decoded)
