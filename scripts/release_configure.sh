@@ -58,5 +58,5 @@ esac
 # Flags from the environment would be added to these and change the build.
 env -u CXXFLAGS -u CFLAGS -u CPPFLAGS -u LDFLAGS \
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None \
-    "${toolchain[@]}" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_C_FLAGS="$cxxflags" \
+    "${toolchain[@]}" -DCMAKE_CXX_FLAGS="$cxxflags" \
     "${linker[@]}" "$@"
