@@ -36,6 +36,8 @@ test_packages=(
     # the Windows window: MinGW zlib, the installer maker
     libz-mingw-w64-dev nsis
     qemu-user wine wine64
+    # the ARM packages installed into throw-away roots of their architecture
+    qemu-user-static mmdebstrap
     # the whole program for the Raspberry Pi: the libraries of 64-bit and
     # 32-bit ARM beside this machine's (Debian's multiarch)
     "${arm_packages[@]/%/:arm64}" "${arm_packages[@]/%/:armhf}"
