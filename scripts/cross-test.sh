@@ -8,10 +8,14 @@
 # For 64-bit and 32-bit ARM (the Raspberry Pi) it builds the whole program,
 # the Qt window included, with the distribution's flags as a release is
 # built (scripts/release_configure.sh), against Debian's multiarch Qt, CUPS
-# and zlib; runs its tests under qemu (on 64-bit ARM the window's too:
-# offscreen, its diagram, error display and printout to private CUPS
-# schedulers), and makes its Debian package from that same build, checked by
-# lintian and compared with this machine's (tests/package/foreign_package_test.sh).
+# and zlib; runs the calculation's, the core's and razu-calc's tests under
+# qemu (the window's tests, which stall under emulation, only with
+# RAZU_CROSS_WINDOW_TESTS=1, on 64-bit ARM), and makes its Debian package
+# from that same build, checked by lintian, compared with this machine's and
+# installed in a throw-away root (tests/package/foreign_package_test.sh).
+# Last, a release made in another clone must give the same bytes as the
+# amd64 package and the Windows installer built here
+# (tests/release/reproducible_test.sh).
 #
 # For Windows it also builds the window program razu.exe and its installer,
 # and tests them under Wine on a private X display: the window, its

@@ -2,8 +2,10 @@
 # Installs what building, running and testing razu need, builds it and runs
 # every test: the whole suite headless (as root, the Debian package too,
 # installed and purged for real), then the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then on 64-bit ARM (qemu)
-# and Windows (Wine) with razu-calc's output compared to the native one.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then on 64-bit and 32-bit
+# ARM (qemu) and Windows (Wine) with razu-calc's output compared to the
+# native one, the ARM packages installed in throw-away roots, and a release
+# rebuilt in another clone compared byte for byte.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
