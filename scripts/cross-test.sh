@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Proves that the calculation gives the same digits on 64-bit ARM Linux and
-# on Windows as here, and in WebAssembly: builds the calculation, its tests
-# and razu-calc for each (cmake/toolchains/; Emscripten for WebAssembly),
-# runs the tests under qemu-user and Wine, then
-# feeds razu-calc there and here the same frequency texts, on standard input
-# and as arguments, and compares standard output, standard error and exit
+# Proves that razu gives the same digits on ARM Linux, on Windows and in
+# WebAssembly as here: builds razu for each (cmake/toolchains/; Emscripten
+# for WebAssembly), runs its tests under qemu-user and Wine, then feeds
+# razu-calc there and here the same frequency texts, on standard input and
+# as arguments, and compares standard output, standard error and exit
 # status byte for byte. Any difference fails.
+#
+# For 64-bit and 32-bit ARM (the Raspberry Pi) it builds the whole program,
+# the Qt window included, with the distribution's flags as a release is
+# built (scripts/release_configure.sh), against Debian's multiarch Qt, CUPS
+# and zlib; runs the calculation's, the core's and razu-calc's tests under
+# qemu (the window's tests, which stall under emulation, only with
+# RAZU_CROSS_WINDOW_TESTS=1, on 64-bit ARM), and makes its Debian package
+# from that same build, checked by lintian, compared with this machine's and
+# installed in a throw-away root (tests/package/foreign_package_test.sh).
+# Last, a release made in another clone must give the same bytes as the
+# amd64 package and the Windows installer built here
+# (tests/release/reproducible_test.sh).
 #
 # For Windows it also builds the window program razu.exe and its installer,
 # and tests them under Wine on a private X display: the window, its
@@ -15,7 +26,7 @@
 # For WebAssembly it builds razu-calc alone, run by Node; the core's tests
 # run there with the web page's (scripts/web.sh test).
 #
-#   bash scripts/cross-test.sh [aarch64] [windows] [wasm]    (all when none named)
+#   bash scripts/cross-test.sh [arm64] [armhf] [windows] [wasm]    (all when none named)
 #
 # Builds in build-cross/ (or $RAZU_CROSS_DIR).
 set -euo pipefail
@@ -24,14 +35,15 @@ work=${RAZU_CROSS_DIR:-$root/build-cross}
 started=$SECONDS
 trap 'echo "cross-test: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
-targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(aarch64 windows wasm)
-for target in "${targets[@]}"; do
+targets=()
+for target in "$@"; do
     case $target in
-        aarch64 | windows | wasm) ;;
-        *) echo "cross-test: unknown target '$target' (aarch64, windows, wasm)" >&2; exit 2 ;;
+        aarch64) targets+=(arm64) ;;
+        arm64 | armhf | windows | wasm) targets+=("$target") ;;
+        *) echo "cross-test: unknown target '$target' (arm64, armhf, windows, wasm)" >&2; exit 2 ;;
     esac
 done
+[ "${#targets[@]}" -gt 0 ] || targets=(arm64 armhf windows wasm)
 
 bash "$root/scripts/setup.sh" test
 
@@ -45,6 +57,15 @@ configure() { # folder, cmake arguments...
         { cat "$work/$folder.configure.log"; return 1; }
 }
 
+# release_configure TARGET, cmake arguments...: configured as a release is.
+release_configure() {
+    local folder=$1
+    shift
+    bash "$root/scripts/release_configure.sh" "$folder" "$work/$folder" "$@" \
+        >"$work/$folder.configure.log" 2>&1 ||
+        { cat "$work/$folder.configure.log"; return 1; }
+}
+
 build() { # folder, targets...
     local folder=$1
     shift
@@ -53,44 +74,47 @@ build() { # folder, targets...
     cmake --build "$work/$folder" -j2 "${named[@]}"
 }
 
-toolchain_file() {
-    case $1 in
-        aarch64) echo "$root/cmake/toolchains/aarch64-linux-gnu.cmake" ;;
-        windows) echo "$root/cmake/toolchains/x86_64-w64-mingw32.cmake" ;;
-    esac
-}
-
 with_windows=0
 [[ " ${targets[*]} " == *" windows "* ]] && with_windows=1
 
 mkdir -p "$work"
-folder_started=$SECONDS
-if [ "$with_windows" = 1 ]; then
-    # The Windows build draws its icon with the native icon painter, and its
-    # printout is tested by a native program.
-    echo "== native razu-calc, icon painter and Wine print tests"
-    configure native -DRAZU_GUI=ON -DBUILD_TESTING=ON
-    build native razu-calc razu-paint-icon wine_print_tests
+# Built as a release is, dated by the last commit: the reproducibility test
+# below compares these builds with a release made from another clone.
+if SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
+    export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
 else
-    echo "== native razu-calc"
-    configure native -DBUILD_TESTING=OFF
-    build native razu-calc
+    unset SOURCE_DATE_EPOCH
 fi
+folder_started=$SECONDS
+# The cross builds draw their icons with the native icon painter, and the
+# Windows printout is tested by a native program.
+# The ARM packages are compared with the native one.
+echo "== native razu, razu-calc and icon painter"
+native_targets=(razu razu-calc razu-printout razu-paint-icon man-razu.1 man-razu-calc.1
+                package-changelog)
+if [ "$with_windows" = 1 ]; then
+    release_configure amd64 -DBUILD_TESTING=ON -DRAZU_BENCH=OFF
+    build amd64 "${native_targets[@]}" wine_print_tests
+else
+    release_configure amd64 -DBUILD_TESTING=OFF -DRAZU_BENCH=OFF
+    build amd64 "${native_targets[@]}"
+fi
+paint_icon=-DRAZU_PAINT_ICON=$work/amd64/resources/razu-paint-icon
 echo "(native configured and built in $((SECONDS - folder_started)) s)"
 for target in "${targets[@]}"; do
     folder_started=$SECONDS
     case $target in
-        aarch64)
-            echo "== aarch64: calculation, tests, razu-calc"
-            configure aarch64 -DCMAKE_TOOLCHAIN_FILE="$(toolchain_file aarch64)"
-            build aarch64
+        arm64 | armhf)
+            echo "== $target: razu, razu-calc, their tests"
+            release_configure "$target" -DBUILD_TESTING=ON -DRAZU_BENCH=OFF "$paint_icon"
+            build "$target"
             ;;
         windows)
             echo "== windows: calculation, razu-calc, razu.exe, their tests and the installer"
-            configure windows -DCMAKE_TOOLCHAIN_FILE="$(toolchain_file windows)" \
-                -DRAZU_PAINT_ICON="$work/native/resources/razu-paint-icon"
-            build windows
-            build windows package
+            release_configure win64 -DRAZU_GUI=OFF -DRAZU_BENCH=OFF -DBUILD_TESTING=ON \
+                "$paint_icon"
+            build win64
+            build win64 package
             ;;
         wasm)
             echo "== wasm: razu-calc for Node"
@@ -123,9 +147,10 @@ fi
 # The command that runs razu-calc on a target, as an array.
 razu_calc_command() {
     case $1 in
-        native) echo "$work/native/app/razu-calc" ;;
-        aarch64) printf '%s\n' qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/aarch64/app/razu-calc" ;;
-        windows) printf '%s\n' wine "$work/windows/app/razu-calc.exe" ;;
+        native) echo "$work/amd64/app/razu-calc" ;;
+        arm64) printf '%s\n' qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/arm64/app/razu-calc" ;;
+        armhf) printf '%s\n' qemu-arm -L /usr/arm-linux-gnueabihf "$work/armhf/app/razu-calc" ;;
+        windows) printf '%s\n' wine "$work/win64/app/razu-calc.exe" ;;
         wasm) printf '%s\n' node "$work/wasm/app/razu-calc.js" ;;
     esac
 }
@@ -133,11 +158,47 @@ razu_calc_command() {
 for target in "${targets[@]}"; do
     [ "$target" = wasm ] && continue
     echo "== $target: tests"
-    ctest --test-dir "$work/$target" --output-on-failure -j2
+    tests_started=$SECONDS
+    folder=$target
+    selection=()
+    case $target in
+        windows) folder=win64 ;;
+        arm64 | armhf)
+            # The window's tests take many minutes each under qemu's
+            # emulation: on arm64 only when asked for (RAZU_CROSS_WINDOW_TESTS=1).
+            if [ "${RAZU_CROSS_WINDOW_TESTS:-0}" != 1 ] || [ "$target" != arm64 ]; then
+                selection=(-R '^(calc_tests|core_tests|png_image_tests|razu_calc_cli)$')
+            fi
+            ;;
+    esac
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/$folder" --output-on-failure -j2 \
+        "${selection[@]}"
+    echo "($target tests run in $((SECONDS - tests_started)) s)"
+done
+
+# ---------------------------------------------------------------- packages
+
+version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+cpack -G DEB --config "$work/amd64/CPackConfig.cmake" -B "$work/amd64/package" \
+    >"$work/amd64.cpack.log" 2>&1 || { cat "$work/amd64.cpack.log"; false; }
+native_deb=$work/amd64/package/razu_${version}_$(dpkg --print-architecture).deb
+for target in "${targets[@]}"; do
+    [ "$target" = arm64 ] || [ "$target" = armhf ] || continue
+    package_started=$SECONDS
+    bash "$root/tests/package/foreign_package_test.sh" "$work/$target" "$native_deb" "$root" "$version" \
+        || [ $? = 77 ]
+    echo "($target package checked in $((SECONDS - package_started)) s)"
 done
 if [ "$with_windows" = 1 ]; then
+    echo "== the same bytes from a release made in another clone"
+    release_started=$SECONDS
+    bash "$root/tests/release/reproducible_test.sh" "$root" "$native_deb" \
+        "$work/win64/razu-$version-win64.exe" || [ $? = 77 ]
+    echo "(release rebuilt and compared in $((SECONDS - release_started)) s)"
+fi
+if [ "$with_windows" = 1 ]; then
     echo "== windows: printing under Wine to private print schedulers"
-    RAZU_WINDOWS_BUILD=$work/windows "$work/native/tests/print/wine_print_tests"
+    RAZU_WINDOWS_BUILD=$work/win64 "$work/amd64/tests/print/wine_print_tests"
 fi
 
 # ---------------------------------------------------------------- texts

@@ -15,6 +15,8 @@ run_packages=(
     # running: a Tahoma-compatible font
     fonts-wine
 )
+# What the ARM builds of the window link to, for each ARM architecture.
+arm_packages=(qt6-base-dev libgl-dev libcups2-dev zlib1g-dev)
 test_packages=(
     # the unit tests and benchmarks
     libgtest-dev libbenchmark-dev
@@ -30,10 +32,17 @@ test_packages=(
     file lintian
     # testing the calculation on 64-bit ARM (qemu) and Windows (Wine):
     # cross compilers, GoogleTest's source to build for them, the emulators
-    g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix googletest
+    g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-mingw-w64-x86-64-posix googletest
     # the Windows window: MinGW zlib, the installer maker
     libz-mingw-w64-dev nsis
     qemu-user wine wine64
+    # the ARM packages installed into throw-away roots of their architecture
+    qemu-user-static mmdebstrap
+    # the whole program for the Raspberry Pi: the libraries of 64-bit and
+    # 32-bit ARM beside this machine's (Debian's multiarch)
+    "${arm_packages[@]/%/:arm64}" "${arm_packages[@]/%/:armhf}"
+    # the release: its web page's zip
+    zip
     # fuzzing the calculation: Clang with libFuzzer and the sanitizers, MPFR
     # for the independent model it is checked against
     clang-14 libclang-rt-14-dev libmpfr-dev
@@ -70,6 +79,24 @@ install_missing() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" install -y -qq "${options[@]}" "${missing[@]}" >/dev/null
 }
 
+# The ARM architectures beside this machine's, so that their libraries can
+# be installed (a simulated install of them removes none of the native
+# packages).
+add_arm_architectures() {
+    local arch added=0
+    for arch in arm64 armhf; do
+        if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+            as_root dpkg --add-architecture "$arch"
+            added=1
+        fi
+    done
+    # The lists apt knows lack the new architectures' packages.
+    if [ "$added" = 1 ]; then
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" update -qq
+        apt_updated=1
+    fi
+}
+
 generate_test_locales() {
     # A locale with a decimal comma, and one whose separator is two bytes long.
     local wanted short need_locale_gen=0
@@ -92,6 +119,7 @@ case ${1:-} in
         ;;
     test)
         install_missing --no-install-recommends -- "${run_packages[@]}"
+        add_arm_architectures
         install_missing -- "${test_packages[@]}"
         # npm, for the browser tests' driver: Debian's, unless the Node
         # installed brings its own (a Node from elsewhere conflicts with it).

@@ -3,9 +3,10 @@
 # every test: the whole suite headless (as root, the Debian package too,
 # installed and purged for real), then the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the web page (the
-# core's tests in Node, the page in Chromium), then on 64-bit ARM (qemu),
-# Windows (Wine) and WebAssembly (Node) with razu-calc's output compared to
-# the native one.
+# core's tests in Node, the page in Chromium), then on 64-bit and 32-bit ARM
+# (qemu), Windows (Wine) and WebAssembly (Node) with razu-calc's output
+# compared to the native one, the ARM packages installed in throw-away
+# roots, and a release rebuilt in another clone compared byte for byte.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 

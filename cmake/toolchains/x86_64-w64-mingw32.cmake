@@ -22,8 +22,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Self-contained programs: no libstdc++, libgcc or winpthread DLL to ship
-# beside them, or to find on Wine's path.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# beside them, or to find on Wine's path. The linker would write the time of
+# linking into each program's header: a rebuild of the same source must give
+# the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)
+set(CMAKE_MODULE_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)
 
 # Wine's notes and warnings would mix with the programs' standard error (its
 # errors still show), and a new prefix would offer to install Mono and Gecko.
