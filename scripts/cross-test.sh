@@ -49,14 +49,6 @@ bash "$root/scripts/setup.sh" test
 
 # ---------------------------------------------------------------- building
 
-configure() { # folder, cmake arguments...
-    local folder=$1
-    shift
-    ${configure_with:-} cmake -S "$root" -B "$work/$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DRAZU_GUI=OFF -DRAZU_BENCH=OFF "$@" >"$work/$folder.configure.log" ||
-        { cat "$work/$folder.configure.log"; return 1; }
-}
-
 # release_configure TARGET, cmake arguments...: configured as a release is.
 release_configure() {
     local folder=$1
@@ -117,11 +109,10 @@ for target in "${targets[@]}"; do
             build win64 package
             ;;
         wasm)
-            echo "== wasm: razu-calc for Node"
-            # Emscripten's tools need Debian's Node modules.
-            export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-            configure_with=emcmake configure wasm -DBUILD_TESTING=OFF
-            build wasm razu-calc
+            # The web page's build, which the test run has made already.
+            echo "== wasm: razu-calc for Node, from the web page's build"
+            bash "$root/scripts/web.sh" >"$work/wasm.build.log" 2>&1 ||
+                { cat "$work/wasm.build.log"; false; }
             ;;
     esac
     echo "($target configured and built in $((SECONDS - folder_started)) s)"
@@ -151,7 +142,7 @@ razu_calc_command() {
         arm64) printf '%s\n' qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/arm64/app/razu-calc" ;;
         armhf) printf '%s\n' qemu-arm -L /usr/arm-linux-gnueabihf "$work/armhf/app/razu-calc" ;;
         windows) printf '%s\n' wine "$work/win64/app/razu-calc.exe" ;;
-        wasm) printf '%s\n' node "$work/wasm/app/razu-calc.js" ;;
+        wasm) printf '%s\n' node "${RAZU_WEB_DIR:-$root/build-web}/app/razu-calc.js" ;;
     esac
 }
 
