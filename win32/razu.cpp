@@ -130,6 +130,10 @@ void TForm1::CreateComponents()
             m_labels[i]->SetCaption(Utf16FromWtf8(description.text));
             break;
         case ComponentKind::Edit:
+            if (!description.accessibleName.empty())
+                m_names[i] = CreateNameLabel(description);
+            m_controls[i] = CreateControl(description, placed);
+            break;
         case ComponentKind::Button:
             m_controls[i] = CreateControl(description, placed);
             break;
@@ -145,8 +149,27 @@ void TForm1::SetTabOrder()
         if (kForm1.components[i].tabOrder >= 0)
             order.push_back(i);
     std::ranges::sort(order, {}, [](std::size_t i) { return kForm1.components[i].tabOrder; });
-    for (const std::size_t i : order)
-        SetWindowPos(m_controls[i], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const auto toBottom = [](HWND window) {
+        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    };
+    for (const std::size_t i : order) {
+        if (m_names[i] != nullptr)
+            toBottom(m_names[i]);
+        toBottom(m_controls[i]);
+    }
+}
+
+HWND TForm1::CreateNameLabel(const ComponentDescription& description)
+{
+    // The accessibility layer names a field after the STATIC just before
+    // it in z-order. That one is hidden: it is for screen readers only,
+    // which skip hidden objects when they read the window out.
+    const std::wstring name = WideFromUtf8(description.accessibleName);
+    HWND label = CreateWindowExW(0, L"STATIC", name.c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, m_window,
+                                 nullptr, nullptr, nullptr);
+    if (label == nullptr)
+        throw std::runtime_error("A control of the window cannot be made");
+    return label;
 }
 
 HWND TForm1::CreateControl(const ComponentDescription& description, const ComponentLayout& layout)
@@ -255,9 +278,31 @@ void TForm1::Button2Click(HWND /*sender*/)
 void TForm1::Paint(HDC dc) const
 {
     m_diagram->Paint(dc);
-    for (const auto& label : m_labels)
-        if (label)
-            label->Paint(dc);
+}
+
+HBRUSH TForm1::Backdrop()
+{
+    // What the form draws under its labels, the size of its client area:
+    // the labels can stand past the diagram, where the window's colour
+    // shows. Made again only when the window grows.
+    RECT client{};
+    GetClientRect(m_window, &client);
+    const PixelSize size{std::max<int>(client.right, 1), std::max<int>(client.bottom, 1)};
+    if (m_backdrop && size == m_backdropSize)
+        return m_backdrop.get();
+    const WindowDC screen(m_window);
+    const BitmapHandle bitmap(CreateCompatibleBitmap(screen.Get(), size.width, size.height));
+    {
+        const DeviceContext memory(CreateCompatibleDC(screen.Get()));
+        const Selected selected(memory.get(), bitmap.get());
+        const RECT all{0, 0, size.width, size.height};
+        FillRect(memory.get(), &all, GetSysColorBrush(COLOR_BTNFACE));
+        Paint(memory.get());
+    }
+    // The brush keeps its own copy of the bitmap.
+    m_backdrop.reset(CreatePatternBrush(bitmap.get()));
+    m_backdropSize = size;
+    return m_backdrop.get();
 }
 
 void TForm1::MoveFocus(bool backwards)
@@ -319,6 +364,11 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PRINTCLIENT:
         Paint(reinterpret_cast<HDC>(wParam));
         return 0;
+    case WM_CTLCOLORSTATIC:
+        for (const auto& label : m_labels)
+            if (label && label->Handle() == reinterpret_cast<HWND>(lParam))
+                return reinterpret_cast<LRESULT>(label->Colours(reinterpret_cast<HDC>(wParam), Backdrop()));
+        break;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
             const HWND sender = reinterpret_cast<HWND>(lParam);

@@ -48,8 +48,8 @@ public:
     void Button1Click(HWND sender);
     void Button2Click(HWND sender);
 
-    // The components, in creation order: the picture and the labels are
-    // drawn on the window itself, the field and the buttons are windows.
+    // The components, in creation order: the picture is drawn on the
+    // window itself, the labels, the field and the buttons are windows.
     TLabel& LabelLongueurA() { return Label("LabelLongueurA"); }
     TLabel& LabelLongueurH() { return Label("LabelLongueurH"); }
     TLabel& LabelLongueursBE() { return Label("LabelLongueursBE"); }
@@ -62,7 +62,8 @@ public:
     // Where a component stands now, by its name in the description.
     Bounds ComponentBounds(std::string_view name) const;
 
-    // Draws the window's own surface: the picture, then the labels.
+    // Draws the window's own surface: the picture. The labels and the
+    // controls are windows of their own, over it.
     void Paint(HDC dc) const;
 
 private:
@@ -71,6 +72,8 @@ private:
 
     void CreateComponents();
     HWND CreateControl(const ComponentDescription& description, const ComponentLayout& layout);
+    HWND CreateNameLabel(const ComponentDescription& description);
+    HBRUSH Backdrop();
     // The order the keyboard moves in between the controls: the order of
     // their windows.
     void SetTabOrder();
@@ -95,6 +98,11 @@ private:
     // the window, the controls that are windows of their own.
     std::array<std::unique_ptr<TLabel>, kForm1.components.size()> m_labels;
     std::array<HWND, kForm1.components.size()> m_controls{};
+    // Hidden STATICs naming the controls they stand before, for screen
+    // readers.
+    std::array<HWND, kForm1.components.size()> m_names{};
+    BrushHandle m_backdrop;
+    PixelSize m_backdropSize;
     PixelSize m_fitted;
 };
 

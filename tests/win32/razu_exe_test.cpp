@@ -14,46 +14,13 @@
 #include <vector>
 
 #include "message_box_watch.h"
+#include "razu_process.h"
 #include "razu.h"
 #include "window_image.h"
 
 namespace {
 
 std::wstring g_program;
-
-HWND WindowOfProcess(DWORD process, const wchar_t* className)
-{
-    struct Search {
-        DWORD process;
-        const wchar_t* className;
-        HWND found;
-    } search{process, className, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[64];
-            GetClassNameW(window, name, 64);
-            if (owner == s.process && lstrcmpW(name, s.className) == 0 && IsWindowVisible(window)) {
-                s.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-HWND WaitForWindow(DWORD process, const wchar_t* className)
-{
-    for (int i = 0; i < 300; ++i) {
-        if (HWND window = WindowOfProcess(process, className))
-            return window;
-        Sleep(50);
-    }
-    return nullptr;
-}
 
 std::wstring TextOf(HWND window)
 {
