@@ -85,7 +85,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance)
+TForm1::TForm1(HINSTANCE instance, std::optional<bool> transparentLabels)
 {
     RegisterWindowClass(instance, WindowProcedure);
     m_taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
@@ -98,7 +98,8 @@ TForm1::TForm1(HINSTANCE instance)
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
     if (m_window == nullptr)
         throw std::runtime_error("The window cannot be made");
-    CreateComponents();
+    // Decided once: a later change of theme leaves the labels as they are.
+    CreateComponents(transparentLabels.value_or(VisualThemesInEffect()));
     FitToContent();
 }
 
@@ -110,12 +111,10 @@ TForm1::~TForm1()
     }
 }
 
-void TForm1::CreateComponents()
+void TForm1::CreateComponents(bool transparentLabels)
 {
     const FormLayout layout = LayOutForm(kForm1, m_pixelsPerInch, kForm1.textHeight, LineHeight);
     m_windowFont = DescribedFont(layout.windowFontHeight, false);
-    // Decided once: a later change of theme leaves the labels as they are.
-    const bool transparentLabels = VisualThemesInEffect();
 
     for (std::size_t i = 0; i < kForm1.components.size(); ++i) {
         const ComponentDescription& description = kForm1.components[i];

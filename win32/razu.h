@@ -21,7 +21,10 @@ namespace razu {
 class TForm1 {
 public:
     // Builds the window, hidden. Throws std::runtime_error when it cannot.
-    explicit TForm1(HINSTANCE instance);
+    // Whether the labels are transparent follows the visual-themes rule
+    // unless `transparentLabels` says: Wine's common controls never claim
+    // version 6, so the tests choose there.
+    explicit TForm1(HINSTANCE instance, std::optional<bool> transparentLabels = std::nullopt);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -70,7 +73,7 @@ private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void CreateComponents();
+    void CreateComponents(bool transparentLabels);
     HWND CreateControl(const ComponentDescription& description, const ComponentLayout& layout);
     HWND CreateNameLabel(const ComponentDescription& description);
     HBRUSH Backdrop();
