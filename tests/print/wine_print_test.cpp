@@ -248,6 +248,25 @@ struct Held {
     qint64 privateBytes = 0;
 };
 
+// Wine's windows left to themselves, without a window manager's say, for
+// as long as this lives: on a bare X display Wine waits two seconds for
+// one to answer each closed message box, which a hundred boxes would pay.
+class UnmanagedWindows {
+public:
+    UnmanagedWindows() { Wine({QStringLiteral("add"), kKey, QStringLiteral("/v"), kValue, QStringLiteral("/d"), QStringLiteral("N"), QStringLiteral("/f")}); }
+    ~UnmanagedWindows() { Wine({QStringLiteral("delete"), kKey, QStringLiteral("/v"), kValue, QStringLiteral("/f")}); }
+
+private:
+    static void Wine(QStringList arguments)
+    {
+        QProcess reg;
+        reg.start(QStringLiteral("wine"), QStringList{QStringLiteral("reg")} + arguments);
+        reg.waitForFinished(60000);
+    }
+    static inline const QString kKey = QStringLiteral("HKCU\\Software\\Wine\\X11 Driver");
+    static inline const QString kValue = QStringLiteral("Managed");
+};
+
 Held HeldNow(Driver& driver)
 {
     const QStringList answer = driver.Ask(QStringLiteral("objects")).split(QLatin1Char(' '));
@@ -274,6 +293,7 @@ void WinePrintTest::longSessionStaysFlat()
                             QStringLiteral("file:///dev/null"), QStringLiteral("-m"), QStringLiteral("raw")}),
              qPrintable(scheduler.Error()));
     QVERIFY2(scheduler.Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}), qPrintable(scheduler.Error()));
+    const UnmanagedWindows unmanaged;
     Driver driver;
     QVERIFY(driver.Start(scheduler.Socket()));
 

@@ -90,7 +90,7 @@ std::string PrintTwice(TForm1& form)
 // The GDI objects the process holds. Windows counts them itself; Wine 8
 // answers 0 there, and keeps them in a per-process handle table that the
 // process environment block points at (where Windows keeps its own), whose
-// 24-byte entries hold the object's address, 0 once freed. Whether the table
+// 24-byte entries hold the object's type, 0 once freed. Whether the table
 // is read right is checked by a brush made and deleted here: -1 when not.
 long GdiObjects()
 {
@@ -99,6 +99,7 @@ long GdiObjects()
     constexpr std::size_t kTableOffset = 0xf8;  // PEB.GdiSharedHandleTable on x64
     constexpr std::size_t kEntries = 0x10000;
     constexpr std::size_t kEntrySize = 24;
+    constexpr std::size_t kTypeOffset = 14;  // 0 in a free entry
     const auto* peb = reinterpret_cast<const std::byte*>(NtCurrentTeb()->ProcessEnvironmentBlock);
     const auto* table = *reinterpret_cast<const std::byte* const*>(peb + kTableOffset);
     if (table == nullptr)
@@ -106,7 +107,7 @@ long GdiObjects()
     const auto count = [&] {
         long live = 0;
         for (std::size_t i = 0; i < kEntries; ++i)
-            if (*reinterpret_cast<const std::uint64_t*>(table + i * kEntrySize) != 0)
+            if (*reinterpret_cast<const volatile std::uint8_t*>(table + i * kEntrySize + kTypeOffset) != 0)
                 ++live;
         return live;
     };
@@ -115,7 +116,10 @@ long GdiObjects()
     const long with = count();
     DeleteObject(probe);
     const long after = count();
-    return with == before + 1 && after == before ? after : -1;
+    if (with == before + 1 && after == before)
+        return after;
+    std::cerr << "GDI objects miscounted: " << before << ", " << with << " with a brush, " << after << '\n';
+    return -1;
 }
 
 // The program's windows, top-level and child: what it holds of USER's.
@@ -143,7 +147,9 @@ std::size_t PrivateBytes()
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                          sizeof counters);
-    return counters.PrivateUsage;
+    // Wine leaves PrivateUsage at 0; the committed pages are its
+    // PagefileUsage as on Windows.
+    return counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
 }
 
 } // namespace
