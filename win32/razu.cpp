@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "accessible_names.h"
 #include "calcul_longueurs.h"
 #include "error_box.h"
 #include "printout.h"
@@ -83,6 +84,15 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
         throw std::runtime_error("The window's class cannot be registered");
 }
 
+// A label is read as its text, what it measures as its description; a
+// control by what it does, whatever its caption or the text before it.
+void DescribeForScreenReaders(HWND control, const ComponentDescription& description)
+{
+    if (!description.accessibleName.empty() || !description.accessibleDescription.empty())
+        SetAccessibleTexts(control, WideFromUtf8(description.accessibleName),
+                           WideFromUtf8(description.accessibleDescription));
+}
+
 } // namespace
 
 TForm1::TForm1(HINSTANCE instance, std::optional<bool> transparentLabels)
@@ -127,14 +137,12 @@ void TForm1::CreateComponents(bool transparentLabels)
                                                    DescribedFont(placed.fontHeight, description.bold),
                                                    ColourRef(*description.colour), transparentLabels);
             m_labels[i]->SetCaption(Utf16FromWtf8(description.text));
+            DescribeForScreenReaders(m_labels[i]->Handle(), description);
             break;
         case ComponentKind::Edit:
-            if (!description.accessibleName.empty())
-                m_names[i] = CreateNameLabel(description);
-            m_controls[i] = CreateControl(description, placed);
-            break;
         case ComponentKind::Button:
             m_controls[i] = CreateControl(description, placed);
+            DescribeForScreenReaders(m_controls[i], description);
             break;
         }
     }
@@ -151,24 +159,8 @@ void TForm1::SetTabOrder()
     const auto toBottom = [](HWND window) {
         SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     };
-    for (const std::size_t i : order) {
-        if (m_names[i] != nullptr)
-            toBottom(m_names[i]);
+    for (const std::size_t i : order)
         toBottom(m_controls[i]);
-    }
-}
-
-HWND TForm1::CreateNameLabel(const ComponentDescription& description)
-{
-    // The accessibility layer names a field after the STATIC just before
-    // it in z-order. That one is hidden: it is for screen readers only,
-    // which skip hidden objects when they read the window out.
-    const std::wstring name = WideFromUtf8(description.accessibleName);
-    HWND label = CreateWindowExW(0, L"STATIC", name.c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, m_window,
-                                 nullptr, nullptr, nullptr);
-    if (label == nullptr)
-        throw std::runtime_error("A control of the window cannot be made");
-    return label;
 }
 
 HWND TForm1::CreateControl(const ComponentDescription& description, const ComponentLayout& layout)

@@ -75,7 +75,6 @@ private:
 
     void CreateComponents(bool transparentLabels);
     HWND CreateControl(const ComponentDescription& description, const ComponentLayout& layout);
-    HWND CreateNameLabel(const ComponentDescription& description);
     HBRUSH Backdrop();
     // The order the keyboard moves in between the controls: the order of
     // their windows.
@@ -101,9 +100,6 @@ private:
     // the window, the controls that are windows of their own.
     std::array<std::unique_ptr<TLabel>, kForm1.components.size()> m_labels;
     std::array<HWND, kForm1.components.size()> m_controls{};
-    // Hidden STATICs naming the controls they stand before, for screen
-    // readers.
-    std::array<HWND, kForm1.components.size()> m_names{};
     BrushHandle m_backdrop;
     PixelSize m_backdropSize;
     PixelSize m_fitted;

@@ -1,7 +1,7 @@
 // razu.exe read out as a screen reader reads it: from another process,
 // through the accessibility layer (AccessibleObjectFromWindow on the
 // window's client area, AccessibleChildren, each child window's own client
-// object, its name, value and state).
+// object, its name, value, description and state).
 //
 //     screen_reader_tests RAZU_EXE
 
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "razu_process.h"
@@ -28,6 +29,7 @@ const IID kIAccessible = __uuidof(IAccessible);
 struct Read {
     std::wstring name;
     std::wstring value;
+    std::wstring description;
     bool hidden = false;
     bool operator==(const Read&) const = default;
 };
@@ -40,8 +42,8 @@ std::ostream& operator<<(std::ostream& out, const Read& read)
             ascii += c < 128 ? static_cast<char>(c) : '?';
         return ascii;
     };
-    return out << '"' << narrow(read.name) << "\" = \"" << narrow(read.value) << '"'
-               << (read.hidden ? " (hidden)" : "");
+    return out << '"' << narrow(read.name) << "\" = \"" << narrow(read.value) << "\" (\""
+               << narrow(read.description) << "\")" << (read.hidden ? " (hidden)" : "");
 }
 
 std::wstring Taken(BSTR text)
@@ -60,6 +62,9 @@ Read ReadObject(IAccessible* object, VARIANT child)
     text = nullptr;
     if (SUCCEEDED(object->get_accValue(child, &text)))
         read.value = Taken(text);
+    text = nullptr;
+    if (SUCCEEDED(object->get_accDescription(child, &text)))
+        read.description = Taken(text);
     VARIANT state;
     VariantInit(&state);
     if (SUCCEEDED(object->get_accState(child, &state)) && state.vt == VT_I4)
@@ -144,7 +149,7 @@ protected:
     RunningRazu m_razu{g_program};
 };
 
-TEST_F(ScreenReaderTest, FindsTheFieldWithItsNameAndValueAndTheButtons)
+TEST_F(ScreenReaderTest, FindsTheFieldWithItsNameAndValueAndTheButtonsByWhatTheyDo)
 {
     const std::vector<Read> walk = Walk(m_razu.Form());
     const auto field = std::ranges::find(walk, L"7100", &Read::value);
@@ -152,12 +157,42 @@ TEST_F(ScreenReaderTest, FindsTheFieldWithItsNameAndValueAndTheButtons)
                                  << testing::PrintToString(walk);
     EXPECT_EQ(field->name, L"Fr\u00e9quence en kilohertz");
     EXPECT_FALSE(field->hidden);
+    // Each read out once; the buttons' captions are not their names.
+    const struct {
+        const wchar_t* name;
+        long count;
+    } expected[] = {
+        {L"Fr\u00e9quence en kilohertz", 1},
+        {L"Calcul des longueurs", 1},
+        {L"Print : imprimer la fen\u00eatre", 1},
+        {L"KHz", 1},
+        {L"Calcul", 0},
+        {L"Print", 0},
+    };
     const std::vector<std::wstring> names = ShownNames(walk);
-    EXPECT_TRUE(Holds(names, L"Calcul"));
-    EXPECT_TRUE(Holds(names, L"Print"));
-    EXPECT_TRUE(Holds(names, L"KHz"));
-    // The text that names the field is not read out a second time.
-    EXPECT_EQ(std::ranges::count(names, L"Fr\u00e9quence en kilohertz"), 1);
+    for (const auto& [name, count] : expected)
+        EXPECT_EQ(std::ranges::count(names, name), count)
+            << testing::PrintToString(std::wstring(name)) << " in " << testing::PrintToString(walk);
+}
+
+TEST_F(ScreenReaderTest, DescribesEachResultByWhatItMeasures)
+{
+    Calcul(L"7100");
+    const std::vector<Read> walk = Walk(m_razu.Form());
+    std::vector<std::pair<std::wstring, std::wstring>> described;
+    for (const Read& read : walk)
+        if (!read.description.empty())
+            described.emplace_back(read.name, read.description);
+    std::ranges::sort(described);
+    std::vector<std::pair<std::wstring, std::wstring>> expected = {
+        {L"20.12m", L"Longueur du fil inf\u00e9rieur"},
+        {L"6.34m", L"\u00c9cartement entre les deux fils"},
+        {L"10.04m", L"Longueur de la moiti\u00e9 gauche du fil sup\u00e9rieur"},
+        {L"10.04m", L"Longueur de la moiti\u00e9 droite du fil sup\u00e9rieur"},
+        {L"KHz", L"Unit\u00e9 de la fr\u00e9quence"},
+    };
+    std::ranges::sort(expected);
+    EXPECT_EQ(described, expected) << testing::PrintToString(walk);
 }
 
 TEST_F(ScreenReaderTest, ReadsTheResultsOfTheLastCalculOnly)
