@@ -26,6 +26,11 @@ void TLabel::SetCaption(std::u16string caption)
     // The control repaints itself whole with its new text; when it narrows,
     // the form repaints what it uncovers.
     SetWindowTextW(m_window, text.c_str());
+    // What a screen reader following the window hears of the change.
+    // Windows raises it for a window's new text, Wine does not: on Windows
+    // it comes twice, the same event for the same object, which screen
+    // readers take as one.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, m_window, OBJID_WINDOW, CHILDID_SELF);
     AdjustBounds();
 }
 

@@ -5,6 +5,7 @@
 
 #include "windows_api.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -436,6 +437,37 @@ TEST_F(WindowTest, AMegabyteIsShownShortened)
     EXPECT_EQ(TextOf(m_form->EditFr()).size(), text.size()) << "the field keeps it all";
     EXPECT_FALSE(Calcul(L"3600"));
     EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"39.63m");
+}
+
+// The windows whose name changed, as a screen reader following the window
+// hears of it.
+std::vector<HWND> g_renamed;
+
+void CALLBACK NoteRenamed(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (object == OBJID_WINDOW && child == CHILDID_SELF)
+        g_renamed.push_back(window);
+}
+
+// A screen reader hears of a new result through the label's name-change
+// event, received here as a screen reader receives it: out of context,
+// through the message loop.
+TEST_F(WindowTest, AnnouncesEachNewResult)
+{
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
+                                               NoteRenamed, GetCurrentProcessId(), GetCurrentThreadId(),
+                                               WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    for (const wchar_t* frequency : {L"7100", L"3600"}) {
+        g_renamed.clear();
+        ASSERT_FALSE(Calcul(frequency));
+        m_form->HandlePendingMessages();
+        for (razu::TLabel* label : ResultLabels(*m_form))
+            EXPECT_GE(std::ranges::count(g_renamed, label->Handle()), 1)
+                << razu::Wtf8FromUtf16(label->Caption()) << " at " << razu::Wtf8FromUtf16(razu::Utf16(frequency));
+        EXPECT_EQ(std::ranges::count(g_renamed, m_form->Label1().Handle()), 0) << "the unit stays";
+    }
+    UnhookWinEvent(hook);
 }
 
 void Key(TForm1& form, HWND target, WPARAM key)
