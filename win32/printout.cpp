@@ -1,11 +1,11 @@
 #include "printout.h"
 
-#include <winspool.h>
 
 #include "print_job.h"
 #include "printed_size.h"
 #include "printer_errors.h"
 #include "razu.h"
+#include "spooler.h"
 #include "wide_text.h"
 #include "window_image.h"
 
@@ -31,12 +31,12 @@ Printer* g_printing = nullptr;
 std::wstring DefaultPrinterName()
 {
     DWORD length = 0;
-    if (GetDefaultPrinterW(nullptr, &length))
+    if (TheSpooler().GetDefaultPrinterW(nullptr, &length))
         return {};
     DWORD error = GetLastError();
     if (error == ERROR_INSUFFICIENT_BUFFER) {
         std::wstring name(length, L'\0');
-        if (GetDefaultPrinterW(name.data(), &length)) {
+        if (TheSpooler().GetDefaultPrinterW(name.data(), &length)) {
             name.resize(length > 0 ? length - 1 : 0);
             return name;
         }
@@ -53,10 +53,10 @@ std::vector<std::wstring> InstalledPrinters()
     const DWORD flags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
     DWORD needed = 0;
     DWORD count = 0;
-    EnumPrintersW(flags, nullptr, 4, nullptr, 0, &needed, &count);
+    TheSpooler().EnumPrintersW(flags, nullptr, 4, nullptr, 0, &needed, &count);
     std::vector<std::byte> buffer(needed);
     if (needed > 0
-        && !EnumPrintersW(flags, nullptr, 4, reinterpret_cast<BYTE*>(buffer.data()), needed, &needed, &count))
+        && !TheSpooler().EnumPrintersW(flags, nullptr, 4, reinterpret_cast<BYTE*>(buffer.data()), needed, &needed, &count))
         ThrowLastError();
     std::vector<std::wstring> names;
     const auto* printers = reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data());
@@ -69,19 +69,19 @@ std::vector<std::wstring> InstalledPrinters()
 std::vector<std::byte> DefaultSettings(const std::wstring& name)
 {
     HANDLE printer = nullptr;
-    if (!OpenPrinterW(const_cast<wchar_t*>(name.c_str()), &printer, nullptr))
+    if (!TheSpooler().OpenPrinterW(const_cast<wchar_t*>(name.c_str()), &printer, nullptr))
         return {};
     std::vector<std::byte> settings;
-    const LONG size = DocumentPropertiesW(nullptr, printer, const_cast<wchar_t*>(name.c_str()), nullptr,
+    const LONG size = TheSpooler().DocumentPropertiesW(nullptr, printer, const_cast<wchar_t*>(name.c_str()), nullptr,
                                           nullptr, 0);
     if (size > 0) {
         settings.resize(static_cast<std::size_t>(size));
-        if (DocumentPropertiesW(nullptr, printer, const_cast<wchar_t*>(name.c_str()),
+        if (TheSpooler().DocumentPropertiesW(nullptr, printer, const_cast<wchar_t*>(name.c_str()),
                                 reinterpret_cast<DEVMODEW*>(settings.data()), nullptr, DM_OUT_BUFFER)
             != IDOK)
             settings.clear();
     }
-    ClosePrinter(printer);
+    TheSpooler().ClosePrinter(printer);
     return settings;
 }
 

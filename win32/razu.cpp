@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "accessible_names.h"
 #include "calcul_longueurs.h"
 #include "error_box.h"
 #include "printout.h"
@@ -83,9 +84,18 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure)
         throw std::runtime_error("The window's class cannot be registered");
 }
 
+// A label is read as its text, what it measures as its description; a
+// control by what it does, whatever its caption or the text before it.
+void DescribeForScreenReaders(HWND control, const ComponentDescription& description)
+{
+    if (!description.accessibleName.empty() || !description.accessibleDescription.empty())
+        SetAccessibleTexts(control, WideFromUtf8(description.accessibleName),
+                           WideFromUtf8(description.accessibleDescription));
+}
+
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance)
+TForm1::TForm1(HINSTANCE instance, std::optional<bool> transparentLabels)
 {
     RegisterWindowClass(instance, WindowProcedure);
     m_taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
@@ -98,7 +108,8 @@ TForm1::TForm1(HINSTANCE instance)
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
     if (m_window == nullptr)
         throw std::runtime_error("The window cannot be made");
-    CreateComponents();
+    // Decided once: a later change of theme leaves the labels as they are.
+    CreateComponents(transparentLabels.value_or(VisualThemesInEffect()));
     FitToContent();
 }
 
@@ -110,12 +121,10 @@ TForm1::~TForm1()
     }
 }
 
-void TForm1::CreateComponents()
+void TForm1::CreateComponents(bool transparentLabels)
 {
     const FormLayout layout = LayOutForm(kForm1, m_pixelsPerInch, kForm1.textHeight, LineHeight);
     m_windowFont = DescribedFont(layout.windowFontHeight, false);
-    // Decided once: a later change of theme leaves the labels as they are.
-    const bool transparentLabels = VisualThemesInEffect();
 
     for (std::size_t i = 0; i < kForm1.components.size(); ++i) {
         const ComponentDescription& description = kForm1.components[i];
@@ -128,10 +137,12 @@ void TForm1::CreateComponents()
                                                    DescribedFont(placed.fontHeight, description.bold),
                                                    ColourRef(*description.colour), transparentLabels);
             m_labels[i]->SetCaption(Utf16FromWtf8(description.text));
+            DescribeForScreenReaders(m_labels[i]->Handle(), description);
             break;
         case ComponentKind::Edit:
         case ComponentKind::Button:
             m_controls[i] = CreateControl(description, placed);
+            DescribeForScreenReaders(m_controls[i], description);
             break;
         }
     }
@@ -145,8 +156,11 @@ void TForm1::SetTabOrder()
         if (kForm1.components[i].tabOrder >= 0)
             order.push_back(i);
     std::ranges::sort(order, {}, [](std::size_t i) { return kForm1.components[i].tabOrder; });
+    const auto toBottom = [](HWND window) {
+        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    };
     for (const std::size_t i : order)
-        SetWindowPos(m_controls[i], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        toBottom(m_controls[i]);
 }
 
 HWND TForm1::CreateControl(const ComponentDescription& description, const ComponentLayout& layout)
@@ -255,9 +269,31 @@ void TForm1::Button2Click(HWND /*sender*/)
 void TForm1::Paint(HDC dc) const
 {
     m_diagram->Paint(dc);
-    for (const auto& label : m_labels)
-        if (label)
-            label->Paint(dc);
+}
+
+HBRUSH TForm1::Backdrop()
+{
+    // What the form draws under its labels, the size of its client area:
+    // the labels can stand past the diagram, where the window's colour
+    // shows. Made again only when the window grows.
+    RECT client{};
+    GetClientRect(m_window, &client);
+    const PixelSize size{std::max<int>(client.right, 1), std::max<int>(client.bottom, 1)};
+    if (m_backdrop && size == m_backdropSize)
+        return m_backdrop.get();
+    const WindowDC screen(m_window);
+    const BitmapHandle bitmap(CreateCompatibleBitmap(screen.Get(), size.width, size.height));
+    {
+        const DeviceContext memory(CreateCompatibleDC(screen.Get()));
+        const Selected selected(memory.get(), bitmap.get());
+        const RECT all{0, 0, size.width, size.height};
+        FillRect(memory.get(), &all, GetSysColorBrush(COLOR_BTNFACE));
+        Paint(memory.get());
+    }
+    // The brush keeps its own copy of the bitmap.
+    m_backdrop.reset(CreatePatternBrush(bitmap.get()));
+    m_backdropSize = size;
+    return m_backdrop.get();
 }
 
 void TForm1::MoveFocus(bool backwards)
@@ -319,6 +355,11 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PRINTCLIENT:
         Paint(reinterpret_cast<HDC>(wParam));
         return 0;
+    case WM_CTLCOLORSTATIC:
+        for (const auto& label : m_labels)
+            if (label && label->Handle() == reinterpret_cast<HWND>(lParam))
+                return reinterpret_cast<LRESULT>(label->Colours(reinterpret_cast<HDC>(wParam), Backdrop()));
+        break;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
             const HWND sender = reinterpret_cast<HWND>(lParam);

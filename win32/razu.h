@@ -21,7 +21,10 @@ namespace razu {
 class TForm1 {
 public:
     // Builds the window, hidden. Throws std::runtime_error when it cannot.
-    explicit TForm1(HINSTANCE instance);
+    // Whether the labels are transparent follows the visual-themes rule
+    // unless `transparentLabels` says: Wine's common controls never claim
+    // version 6, so the tests choose there.
+    explicit TForm1(HINSTANCE instance, std::optional<bool> transparentLabels = std::nullopt);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -48,8 +51,8 @@ public:
     void Button1Click(HWND sender);
     void Button2Click(HWND sender);
 
-    // The components, in creation order: the picture and the labels are
-    // drawn on the window itself, the field and the buttons are windows.
+    // The components, in creation order: the picture is drawn on the
+    // window itself, the labels, the field and the buttons are windows.
     TLabel& LabelLongueurA() { return Label("LabelLongueurA"); }
     TLabel& LabelLongueurH() { return Label("LabelLongueurH"); }
     TLabel& LabelLongueursBE() { return Label("LabelLongueursBE"); }
@@ -62,15 +65,17 @@ public:
     // Where a component stands now, by its name in the description.
     Bounds ComponentBounds(std::string_view name) const;
 
-    // Draws the window's own surface: the picture, then the labels.
+    // Draws the window's own surface: the picture. The labels and the
+    // controls are windows of their own, over it.
     void Paint(HDC dc) const;
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void CreateComponents();
+    void CreateComponents(bool transparentLabels);
     HWND CreateControl(const ComponentDescription& description, const ComponentLayout& layout);
+    HBRUSH Backdrop();
     // The order the keyboard moves in between the controls: the order of
     // their windows.
     void SetTabOrder();
@@ -95,6 +100,8 @@ private:
     // the window, the controls that are windows of their own.
     std::array<std::unique_ptr<TLabel>, kForm1.components.size()> m_labels;
     std::array<HWND, kForm1.components.size()> m_controls{};
+    BrushHandle m_backdrop;
+    PixelSize m_backdropSize;
     PixelSize m_fitted;
 };
 

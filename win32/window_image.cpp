@@ -17,7 +17,8 @@ PixelSize ClientSize(HWND window)
     return {client.right, client.bottom};
 }
 
-// Each control that is a window of its own, in creation order, at its
+// Each component that is a window of its own, in creation order (the
+// labels, then the field and the buttons), at its
 // place: drawn by itself with its border. Each draws into a bitmap of its
 // own size from its own corner, then goes into place: Wine's controls clip
 // their drawing in device coordinates, so that one drawn through a moved
@@ -26,7 +27,9 @@ void DrawControls(HWND form, HDC dc)
 {
     for (HWND control = GetWindow(form, GW_CHILD); control != nullptr;
          control = GetWindow(control, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(control))
+        // The control's own visibility: the picture is drawn also of a
+        // window not shown yet, or minimized.
+        if (!(GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE))
             continue;
         RECT rect{};
         GetWindowRect(control, &rect);

@@ -111,6 +111,7 @@ private slots:
     void schedulerStoppedBetweenTwoPrints();
     void refusedJobIsNoPrint();
     void printBegunWhileAJobIsUnderWay();
+    void longSessionStaysFlat();
 
 private:
     QTemporaryDir m_folder;
@@ -237,6 +238,109 @@ void WinePrintTest::printBegunWhileAJobIsUnderWay()
     QCOMPARE(answers, (QStringList{QStringLiteral("box ") + kTitle + QStringLiteral("\tImpression en cours."),
                                    QStringLiteral("ok")}));
     QCOMPARE(scheduler.CompletedJobsOn(kQueue).size(), size_t(1));
+}
+
+namespace {
+
+struct Held {
+    long gdi = 0;
+    long user = 0;
+    qint64 privateBytes = 0;
+};
+
+// Wine's windows left to themselves, without a window manager's say, for
+// as long as this lives: on a bare X display Wine waits two seconds for
+// one to answer each closed message box, which a hundred boxes would pay.
+class UnmanagedWindows {
+public:
+    UnmanagedWindows() { Wine({QStringLiteral("add"), kKey, QStringLiteral("/v"), kValue, QStringLiteral("/d"), QStringLiteral("N"), QStringLiteral("/f")}); }
+    ~UnmanagedWindows() { Wine({QStringLiteral("delete"), kKey, QStringLiteral("/v"), kValue, QStringLiteral("/f")}); }
+
+private:
+    static void Wine(QStringList arguments)
+    {
+        QProcess reg;
+        reg.start(QStringLiteral("wine"), QStringList{QStringLiteral("reg")} + arguments);
+        reg.waitForFinished(60000);
+    }
+    static inline const QString kKey = QStringLiteral("HKCU\\Software\\Wine\\X11 Driver");
+    static inline const QString kValue = QStringLiteral("Managed");
+};
+
+Held HeldNow(Driver& driver)
+{
+    const QStringList answer = driver.Ask(QStringLiteral("objects")).split(QLatin1Char(' '));
+    if (answer.size() != 4)
+        return {-1, -1, -1};
+    return {answer[1].toLong(), answer[2].toLong(), answer[3].toLongLong()};
+}
+
+} // namespace
+
+// A day's use in one run: 1000 calculations of changing frequencies, 100
+// error boxes and 50 prints, in rounds. Once the first rounds have warmed
+// the window up, the GDI and USER objects it holds stay the same and its
+// memory stops growing; every print reaches the queue. The queue keeps no
+// page (a raw queue to a null device): the jobs are counted, and the page
+// itself is proven by the tests above.
+void WinePrintTest::longSessionStaysFlat()
+{
+    const QString queue = QStringLiteral("RAZU_COUNT");
+    PrivateScheduler scheduler;
+    QVERIFY2(scheduler.Start(), qPrintable(scheduler.Error()));
+    QVERIFY2(scheduler.Run(QStringLiteral("lpadmin"),
+                           {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                            QStringLiteral("file:///dev/null"), QStringLiteral("-m"), QStringLiteral("raw")}),
+             qPrintable(scheduler.Error()));
+    QVERIFY2(scheduler.Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}), qPrintable(scheduler.Error()));
+    const UnmanagedWindows unmanaged;
+    Driver driver;
+    QVERIFY(driver.Start(scheduler.Socket()));
+
+    constexpr int kRounds = 50;
+    constexpr int kWarmRounds = 5;
+    int calculation = 0;
+    int error = 0;
+    Held warm;
+    std::vector<Held> samples;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < 20; ++i, ++calculation) {
+            const QString frequency = QString::number(1500 + (calculation * 7919) % 28000);
+            QCOMPARE(driver.Ask(QStringLiteral("calc ") + frequency), QStringLiteral("ok"));
+        }
+        for (int i = 0; i < 2; ++i, ++error) {
+            const QString text = QStringLiteral("%1abc").arg(error);
+            QCOMPARE(driver.Ask(QStringLiteral("calc ") + text),
+                     QStringLiteral("box ") + kTitle + QStringLiteral("	''") + text
+                         + QStringLiteral("'' n'est pas une valeur entière valide."));
+        }
+        QCOMPARE(driver.Ask(QStringLiteral("print")), QStringLiteral("ok"));
+        if (round + 1 == kWarmRounds)
+            warm = HeldNow(driver);
+        else if (round + 1 > kWarmRounds && (round + 1) % 10 == 0)
+            samples.push_back(HeldNow(driver));
+    }
+    QCOMPARE(calculation, 1000);
+    QCOMPARE(error, 100);
+    QVERIFY2(warm.gdi > 0, "the GDI objects cannot be counted");
+    QVERIFY(warm.user > 0 && warm.privateBytes > 0);
+    for (const Held& held : samples) {
+        QCOMPARE(held.gdi, warm.gdi);
+        QCOMPARE(held.user, warm.user);
+    }
+    // Memory: the heap may settle a little after the warm-up, but a leak
+    // of a picture per print (460 kB) or of a text per calculation grows
+    // it steadily.
+    const qint64 grown = samples.back().privateBytes - warm.privateBytes;
+    QVERIFY2(grown < 512 * 1024, qPrintable(QStringLiteral("grew by %1 bytes once warm").arg(grown)));
+    const qint64 lastGrown = samples.back().privateBytes - samples[samples.size() - 2].privateBytes;
+    QVERIFY2(lastGrown < 64 * 1024, qPrintable(QStringLiteral("still grew by %1 bytes at the end").arg(lastGrown)));
+    qInfo("held once warm: %ld GDI, %ld USER objects, %lld private bytes; at the end %lld",
+          warm.gdi, warm.user, warm.privateBytes, samples.back().privateBytes);
+
+    QCOMPARE(driver.Ask(QStringLiteral("calc 3600")), QStringLiteral("ok"));
+    QCOMPARE(driver.Ask(QStringLiteral("texts")), QStringLiteral("3600\t39.63m\t12.50m\t19.79m\t19.79m"));
+    QCOMPARE(scheduler.CompletedJobsOn(queue).size(), size_t(kRounds));
 }
 
 QTEST_GUILESS_MAIN(WinePrintTest)

@@ -14,46 +14,13 @@
 #include <vector>
 
 #include "message_box_watch.h"
+#include "razu_process.h"
 #include "razu.h"
 #include "window_image.h"
 
 namespace {
 
 std::wstring g_program;
-
-HWND WindowOfProcess(DWORD process, const wchar_t* className)
-{
-    struct Search {
-        DWORD process;
-        const wchar_t* className;
-        HWND found;
-    } search{process, className, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[64];
-            GetClassNameW(window, name, 64);
-            if (owner == s.process && lstrcmpW(name, s.className) == 0 && IsWindowVisible(window)) {
-                s.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-HWND WaitForWindow(DWORD process, const wchar_t* className)
-{
-    for (int i = 0; i < 300; ++i) {
-        if (HWND window = WindowOfProcess(process, className))
-            return window;
-        Sleep(50);
-    }
-    return nullptr;
-}
 
 std::wstring TextOf(HWND window)
 {
@@ -161,16 +128,20 @@ TEST_F(RazuExeTest, CalculDrawsTheResultsOverTheDiagram)
     std::vector<razu::Bounds> controls;
     for (const char* name : {"EditFr", "Button1", "Button2"})
         controls.push_back(here.ComponentBounds(name));
+    std::string first;
     const auto differing = [&] {
         const std::vector<std::uint32_t> shown = OnScreen(m_form, 491, 233);
         int count = 0;
+        first.clear();
         for (int y = 0; y < 233; ++y)
             for (int x = 0; x < 491; ++x) {
                 bool inControl = false;
                 for (const razu::Bounds& b : controls)
                     inControl = inControl || (x >= b.left && x < b.Right() && y >= b.top && y < b.Bottom());
-                if (!inControl && shown[static_cast<std::size_t>(y) * 491 + x] != drawn.At(x, y))
-                    ++count;
+                const std::uint32_t seen = shown[static_cast<std::size_t>(y) * 491 + x];
+                if (!inControl && seen != drawn.At(x, y) && count++ == 0)
+                    first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + "): "
+                            + std::to_string(seen) + " shown, " + std::to_string(drawn.At(x, y)) + " drawn";
             }
         return count;
     };
@@ -179,7 +150,7 @@ TEST_F(RazuExeTest, CalculDrawsTheResultsOverTheDiagram)
         Sleep(50);
         count = differing();
     }
-    EXPECT_EQ(count, 0) << "pixels differ";
+    EXPECT_EQ(count, 0) << "pixels differ, " << first;
 }
 
 TEST_F(RazuExeTest, ShowsTheConversionErrorCaptionedWithItsName)

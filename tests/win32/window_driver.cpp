@@ -10,6 +10,8 @@
 //   page             the run's printer's pixels per inch and the corner of
 //                    its printable area on the paper, in its pixels
 //   systemtext CODE  the system's text for an error code
+//   objects          the GDI objects, USER objects (the program's
+//                    windows) and private bytes the program holds now
 //   quit
 //
 // A press answers "ok", or "box CAPTION<TAB>TEXT" for the message box it
@@ -17,6 +19,9 @@
 // under Wine beside a private print scheduler.
 
 #include "windows_api.h"
+
+#include <psapi.h>
+#include <winternl.h>
 
 #include <cstdio>
 #include <iostream>
@@ -82,6 +87,71 @@ std::string PrintTwice(TForm1& form)
     return (second ? Described(*second) : std::string("no callback")) + "\n" + Described(first);
 }
 
+// The GDI objects the process holds. Windows counts them itself; Wine 8
+// answers 0 there, and keeps them in a per-process handle table that the
+// process environment block points at (where Windows keeps its own), whose
+// 24-byte entries hold the object's type, 0 once freed. Whether the table
+// is read right is checked by a brush made and deleted here: -1 when not.
+long GdiObjects()
+{
+    if (const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS))
+        return static_cast<long>(counted);
+    constexpr std::size_t kTableOffset = 0xf8;  // PEB.GdiSharedHandleTable on x64
+    constexpr std::size_t kEntries = 0x10000;
+    constexpr std::size_t kEntrySize = 24;
+    constexpr std::size_t kTypeOffset = 14;  // 0 in a free entry
+    const auto* peb = reinterpret_cast<const std::byte*>(NtCurrentTeb()->ProcessEnvironmentBlock);
+    const auto* table = *reinterpret_cast<const std::byte* const*>(peb + kTableOffset);
+    if (table == nullptr)
+        return -1;
+    const auto count = [&] {
+        long live = 0;
+        for (std::size_t i = 0; i < kEntries; ++i)
+            if (*reinterpret_cast<const volatile std::uint8_t*>(table + i * kEntrySize + kTypeOffset) != 0)
+                ++live;
+        return live;
+    };
+    const long before = count();
+    HBRUSH probe = CreateSolidBrush(RGB(1, 2, 3));
+    const long with = count();
+    DeleteObject(probe);
+    const long after = count();
+    if (with == before + 1 && after == before)
+        return after;
+    std::cerr << "GDI objects miscounted: " << before << ", " << with << " with a brush, " << after << '\n';
+    return -1;
+}
+
+// The program's windows, top-level and child: what it holds of USER's.
+long UserObjects()
+{
+    if (const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS))
+        return static_cast<long>(counted);
+    long windows = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM counter) -> BOOL {
+            auto& n = *reinterpret_cast<long*>(counter);
+            ++n;
+            EnumChildWindows(
+                window, [](HWND, LPARAM c) -> BOOL { return ++*reinterpret_cast<long*>(c), TRUE; }, counter);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::size_t PrivateBytes()
+{
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                         sizeof counters);
+    // Wine leaves PrivateUsage at 0; the committed pages are its
+    // PagefileUsage as on Windows.
+    return counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
+}
+
 } // namespace
 
 int main()
@@ -125,6 +195,8 @@ int main()
                       << GetDeviceCaps(printer, PHYSICALOFFSETY) << std::endl;
         } else if (command == "systemtext") {
             std::cout << razu::SystemErrorText(static_cast<DWORD>(std::stoul(argument))) << std::endl;
+        } else if (command == "objects") {
+            std::cout << "objects " << GdiObjects() << ' ' << UserObjects() << ' ' << PrivateBytes() << std::endl;
         } else if (command == "quit") {
             break;
         } else {

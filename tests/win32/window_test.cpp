@@ -5,6 +5,7 @@
 
 #include "windows_api.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "form_description.h"
 #include "message_box_watch.h"
 #include "png_image.h"
+#include "diagram.h"
 #include "razu.h"
 #include "text_properties_cases.h"
 #include "wide_text.h"
@@ -209,6 +211,84 @@ TEST_F(WindowTest, LabelsPaintTheirColourOnlyWithoutThemes)
         EXPECT_EQ(image.At(label.left, label.top), aqua);
 }
 
+// The window's client area as the screen shows it.
+std::vector<std::uint32_t> OnScreen(HWND window, razu::PixelSize size)
+{
+    POINT corner{0, 0};
+    ClientToScreen(window, &corner);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.width, -size.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const razu::BitmapHandle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const razu::DeviceContext dc(CreateCompatibleDC(nullptr));
+    const razu::Selected selected(dc.get(), bitmap.get());
+    const razu::WindowDC screen(nullptr);
+    BitBlt(dc.get(), 0, 0, size.width, size.height, screen.Get(), corner.x, corner.y, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> shown(pixels, pixels + static_cast<std::size_t>(size.width) * size.height);
+    for (std::uint32_t& pixel : shown)
+        pixel &= 0xffffff;
+    return shown;
+}
+
+// The field's caret and the focused button's frame show on the screen
+// only: the comparison leaves the controls out.
+bool InAControl(const TForm1& form, int x, int y)
+{
+    for (const char* name : {"EditFr", "Button1", "Button2"}) {
+        const Bounds b = form.ComponentBounds(name);
+        if (x >= b.left && x < b.Right() && y >= b.top && y < b.Bottom())
+            return true;
+    }
+    return false;
+}
+
+struct LabelLook {
+    const char* name;
+    bool transparent;
+};
+
+class LabelLookTest : public testing::TestWithParam<LabelLook> {};
+
+// Results that change width, one after the other: what the screen shows
+// is what the window draws afresh, pixel for pixel, so no old text is left
+// behind; under a label the diagram shows through, or the label's aqua.
+TEST_P(LabelLookTest, AChangedResultLeavesNothingOfTheOld)
+{
+    TForm1 form(GetModuleHandleW(nullptr), GetParam().transparent);
+    form.Show(SW_SHOWNORMAL);
+    form.HandlePendingMessages();
+    ASSERT_EQ(form.LabelLongueurA().Transparent(), GetParam().transparent);
+    const razu::Diagram diagram;
+    for (const wchar_t* typed : {L"7100", L"-1", L"3600", L"$7FFFFFFF", L"7100"}) {
+        SetWindowTextW(form.EditFr(), typed);
+        form.Button1Click(form.Button1());
+        form.HandlePendingMessages();
+        UpdateWindow(form.Handle());
+        const razu::WindowImage drawn(form);
+        const std::vector<std::uint32_t> shown = OnScreen(form.Handle(), drawn.Size());
+        int differing = 0;
+        for (int y = 0; y < drawn.Size().height; ++y)
+            for (int x = 0; x < drawn.Size().width; ++x)
+                differing += !InAControl(form, x, y)
+                             && shown[static_cast<std::size_t>(y) * drawn.Size().width + x] != drawn.At(x, y);
+        EXPECT_EQ(differing, 0) << "after " << testing::PrintToString(std::wstring(typed));
+    }
+    // The corner of a label holds no ink: there the label's background shows.
+    const Bounds label = form.LabelLongueurH().BoundsRect();
+    const razu::WindowImage image(form);
+    const razu::DeviceContext memory(CreateCompatibleDC(nullptr));
+    const razu::Selected picture(memory.get(), diagram.Bitmap());
+    const COLORREF under = GetPixel(memory.get(), label.left, label.top);
+    const std::uint32_t sky = std::uint32_t(GetRValue(under)) << 16 | GetGValue(under) << 8 | GetBValue(under);
+    EXPECT_EQ(image.At(label.left, label.top), GetParam().transparent ? sky : 0x00ffffu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, LabelLookTest,
+                         testing::Values(LabelLook{"transparent", true}, LabelLook{"aqua", false}),
+                         [](const testing::TestParamInfo<LabelLook>& info) { return info.param.name; });
+
 struct CalculCase {
     const char* name;
     std::wstring typed;
@@ -357,6 +437,37 @@ TEST_F(WindowTest, AMegabyteIsShownShortened)
     EXPECT_EQ(TextOf(m_form->EditFr()).size(), text.size()) << "the field keeps it all";
     EXPECT_FALSE(Calcul(L"3600"));
     EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"39.63m");
+}
+
+// The windows whose name changed, as a screen reader following the window
+// hears of it.
+std::vector<HWND> g_renamed;
+
+void CALLBACK NoteRenamed(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (object == OBJID_WINDOW && child == CHILDID_SELF)
+        g_renamed.push_back(window);
+}
+
+// A screen reader hears of a new result through the label's name-change
+// event, received here as a screen reader receives it: out of context,
+// through the message loop.
+TEST_F(WindowTest, AnnouncesEachNewResult)
+{
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
+                                               NoteRenamed, GetCurrentProcessId(), GetCurrentThreadId(),
+                                               WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    for (const wchar_t* frequency : {L"7100", L"3600"}) {
+        g_renamed.clear();
+        ASSERT_FALSE(Calcul(frequency));
+        m_form->HandlePendingMessages();
+        for (razu::TLabel* label : ResultLabels(*m_form))
+            EXPECT_GE(std::ranges::count(g_renamed, label->Handle()), 1)
+                << razu::Wtf8FromUtf16(label->Caption()) << " at " << razu::Wtf8FromUtf16(razu::Utf16(frequency));
+        EXPECT_EQ(std::ranges::count(g_renamed, m_form->Label1().Handle()), 0) << "the unit stays";
+    }
+    UnhookWinEvent(hook);
 }
 
 void Key(TForm1& form, HWND target, WPARAM key)

@@ -1,0 +1,43 @@
+#include "spooler.h"
+
+#include "printer_errors.h"
+#include "printout.h"
+
+namespace razu {
+
+namespace {
+
+template <typename Function>
+void Find(HMODULE module, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+Spooler Load()
+{
+    HMODULE module = LoadLibraryW(L"winspool.drv");
+    Spooler spooler;
+    if (module != nullptr) {
+        Find(module, "GetDefaultPrinterW", spooler.GetDefaultPrinterW);
+        Find(module, "EnumPrintersW", spooler.EnumPrintersW);
+        Find(module, "OpenPrinterW", spooler.OpenPrinterW);
+        Find(module, "DocumentPropertiesW", spooler.DocumentPropertiesW);
+        Find(module, "ClosePrinter", spooler.ClosePrinter);
+    }
+    return spooler;
+}
+
+} // namespace
+
+const Spooler& TheSpooler()
+{
+    static const Spooler spooler = Load();
+    if (spooler.GetDefaultPrinterW == nullptr || spooler.EnumPrintersW == nullptr || spooler.OpenPrinterW == nullptr
+        || spooler.DocumentPropertiesW == nullptr || spooler.ClosePrinter == nullptr) {
+        const DWORD code = ERROR_MOD_NOT_FOUND;
+        throw EOSError(static_cast<int>(code), SystemErrorText(code));
+    }
+    return spooler;
+}
+
+} // namespace razu
