@@ -60,16 +60,11 @@ private slots:
 void LongSessionTest::staysFlat()
 {
     QVERIFY(PrivateScheduler::KeepUserSetupOut());
-    // The queue keeps no page (a raw queue to a null device): the jobs are
-    // counted, and the page itself is proven by the print tests.
+    // The jobs are counted; the page itself is proven by the print tests.
     const QString queue = QStringLiteral("RAZU_COUNT");
     PrivateScheduler scheduler;
     QVERIFY2(scheduler.Start(), qPrintable(scheduler.Error()));
-    QVERIFY2(scheduler.Run(QStringLiteral("lpadmin"),
-                           {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                            QStringLiteral("file:///dev/null"), QStringLiteral("-m"), QStringLiteral("raw")}),
-             qPrintable(scheduler.Error()));
-    QVERIFY2(scheduler.Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}), qPrintable(scheduler.Error()));
+    QVERIFY2(scheduler.AddCountingQueue(queue), qPrintable(scheduler.Error()));
     scheduler.PointHere();
 
     razu::TForm1 form;

@@ -114,6 +114,14 @@ bool PrivateScheduler::AddQueue(const QString& name, bool makeDefault)
     return true;
 }
 
+bool PrivateScheduler::AddCountingQueue(const QString& name)
+{
+    return Run(QStringLiteral("lpadmin"),
+               {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                QStringLiteral("file:///dev/null"), QStringLiteral("-m"), QStringLiteral("raw")})
+        && Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
+}
+
 QString PrivateScheduler::Output(const QString& name) const
 {
     return m_dir.filePath(name + QStringLiteral(".pdf"));

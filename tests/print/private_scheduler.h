@@ -43,6 +43,9 @@ public:
     // A queue on the generic PDF printer whose pages go to Output(name).
     bool AddQueue(const QString& name, bool makeDefault = false);
     QString Output(const QString& name) const;
+    // The default queue, raw, to the null device: its jobs are counted and
+    // their pages thrown away, without a filter run for each.
+    bool AddCountingQueue(const QString& name);
 
     // lpadmin, cupsreject and the like, run against this scheduler.
     bool Run(const QString& program, const QStringList& arguments);

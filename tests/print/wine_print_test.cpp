@@ -288,11 +288,7 @@ void WinePrintTest::longSessionStaysFlat()
     const QString queue = QStringLiteral("RAZU_COUNT");
     PrivateScheduler scheduler;
     QVERIFY2(scheduler.Start(), qPrintable(scheduler.Error()));
-    QVERIFY2(scheduler.Run(QStringLiteral("lpadmin"),
-                           {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                            QStringLiteral("file:///dev/null"), QStringLiteral("-m"), QStringLiteral("raw")}),
-             qPrintable(scheduler.Error()));
-    QVERIFY2(scheduler.Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue}), qPrintable(scheduler.Error()));
+    QVERIFY2(scheduler.AddCountingQueue(queue), qPrintable(scheduler.Error()));
     const UnmanagedWindows unmanaged;
     Driver driver;
     QVERIFY(driver.Start(scheduler.Socket()));
