@@ -137,8 +137,8 @@ fi
 razu_calc_command() {
     case $1 in
         native) echo "$work/amd64/app/razu-calc" ;;
-        arm64) printf '%s\n' qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/arm64/app/razu-calc" ;;
-        armhf) printf '%s\n' qemu-arm -L /usr/arm-linux-gnueabihf "$work/armhf/app/razu-calc" ;;
+        arm64) printf '%s\n' qemu-aarch64 -L / "$work/arm64/app/razu-calc" ;;
+        armhf) printf '%s\n' qemu-arm -L / "$work/armhf/app/razu-calc" ;;
         windows) printf '%s\n' wine "$work/win64/app/razu-calc.exe" ;;
     esac
 }
