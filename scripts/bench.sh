@@ -5,8 +5,11 @@
 #   bash scripts/bench.sh [all|startup|print|hostile|calc|windows|web]...
 #
 # RAZU_BENCH_BUILD=DIR measures an already built tree instead of building
-# build/; RAZU_BENCH_RUNS sets the runs of the start-up and print
-# benchmarks (default 30).
+# build/; RAZU_BENCH_RELEASE=1 builds the start-up benchmark's programs in
+# build-bench-release/ with the release's flags (scripts/release_configure.sh:
+# the distribution's hardening, bind-now included) and measures those;
+# RAZU_BENCH_RUNS sets the runs of the start-up and print benchmarks
+# (default 30).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RAZU_BENCH_RUNS:-30}
@@ -15,6 +18,12 @@ parts=("$@")
 
 if [ -n "${RAZU_BENCH_BUILD:-}" ]; then
     build=$RAZU_BENCH_BUILD
+elif [ "${RAZU_BENCH_RELEASE:-0}" = 1 ]; then
+    build=$root/build-bench-release
+    bash "$root/scripts/release_configure.sh" amd64 "$build" -DBUILD_TESTING=OFF -DRAZU_BENCH=ON \
+        >/dev/null
+    cmake --build "$build" --target razu-startup-bench razu-startup-floor razu-startup-window \
+        >/dev/null
 else
     build=$root/build
     bash "$root/scripts/build.sh" test >/dev/null

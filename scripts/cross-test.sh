@@ -10,8 +10,8 @@
 # the Qt window included, with the distribution's flags as a release is
 # built (scripts/release_configure.sh), against Debian's multiarch Qt, CUPS
 # and zlib; runs the calculation's, the core's and razu-calc's tests under
-# qemu (the window's tests, which stall under emulation, only with
-# RAZU_CROSS_WINDOW_TESTS=1, on 64-bit ARM), and makes its Debian package
+# qemu (on 64-bit ARM the window's tests too, but for those that start a
+# program of their own, which qemu-user cannot), and makes its Debian package
 # from that same build, checked by lintian, compared with this machine's and
 # installed in a throw-away root (tests/package/foreign_package_test.sh).
 # Last, a release made in another clone must give the same bytes as the
@@ -139,8 +139,8 @@ fi
 razu_calc_command() {
     case $1 in
         native) echo "$work/amd64/app/razu-calc" ;;
-        arm64) printf '%s\n' qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/arm64/app/razu-calc" ;;
-        armhf) printf '%s\n' qemu-arm -L /usr/arm-linux-gnueabihf "$work/armhf/app/razu-calc" ;;
+        arm64) printf '%s\n' qemu-aarch64 -L / "$work/arm64/app/razu-calc" ;;
+        armhf) printf '%s\n' qemu-arm -L / "$work/armhf/app/razu-calc" ;;
         windows) printf '%s\n' wine "$work/win64/app/razu-calc.exe" ;;
         wasm) printf '%s\n' node "${RAZU_WEB_DIR:-$root/build-web}/app/razu-calc.js" ;;
     esac
@@ -155,10 +155,15 @@ for target in "${targets[@]}"; do
     case $target in
         windows) folder=win64 ;;
         arm64 | armhf)
-            # The window's tests take many minutes each under qemu's
-            # emulation: on arm64 only when asked for (RAZU_CROSS_WINDOW_TESTS=1).
-            if [ "${RAZU_CROSS_WINDOW_TESTS:-0}" != 1 ] || [ "$target" != arm64 ]; then
+            # On arm64 the window's tests too, but not those that start a
+            # program of their own (the drawing program, the private print
+            # scheduler): qemu-user 7.2 refuses the clone with CLONE_PIDFD
+            # that Qt's QProcess makes, so no child ever starts.
+            # RAZU_CROSS_WINDOW_TESTS=all runs them anyway.
+            if [ "$target" = armhf ]; then
                 selection=(-R '^(calc_tests|core_tests|png_image_tests|razu_calc_cli)$')
+            elif [ "${RAZU_CROSS_WINDOW_TESTS:-}" != all ]; then
+                selection=(-E '^(diagram_tests|printout_tests|printer_open_tests|printout_scaled_screen_tests|window_print_tests|printout_module_tests|print_faults_tests)$')
             fi
             ;;
     esac

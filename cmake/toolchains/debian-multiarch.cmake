@@ -32,8 +32,16 @@ unset(_razu_build_triplet)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${RAZU_CROSS_TRIPLET}/pkgconfig:/usr/share/pkgconfig)
 
 # CTest and the command-line tests start the programs through this. The
-# target's dynamic loader and libraries are those of multiarch (or of the
-# cross compiler's own folder, /usr/<triplet>, when only that is there).
-set(CMAKE_CROSSCOMPILING_EMULATOR ${RAZU_CROSS_EMULATOR} -L /usr/${RAZU_CROSS_TRIPLET})
+# dynamic loader must come from the same C library as libc.so.6: with the
+# cross compiler's loader (/usr/<triplet>) and multiarch's libc, of another
+# Debian revision, every new thread hangs (a Qt test never passes its
+# start). So multiarch's own loader, from /, when its C library is there.
+if(EXISTS /usr/lib/${RAZU_CROSS_TRIPLET}/libc.so.6)
+    set(_razu_target_root /)
+else()
+    set(_razu_target_root /usr/${RAZU_CROSS_TRIPLET})
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${RAZU_CROSS_EMULATOR} -L ${_razu_target_root})
+unset(_razu_target_root)
 
 include(${CMAKE_CURRENT_LIST_DIR}/host-boost-headers.cmake)

@@ -79,7 +79,7 @@ mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/nu
 [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
 rootfs=$work/root
 # apt takes the package from the same path inside the root.
-mmdebstrap --mode=root --variant=extract --arch="$arch" --include="$deb" --include=qt6-qpa-plugins \
+mmdebstrap --mode=root --variant=extract --arch="$arch" --include="$deb" --include=qt6-qpa-plugins,fonts-wine,libqt6test6 \
     --setup-hook="mkdir -p \"\$1$(dirname "$deb")\" && cp \"$deb\" \"\$1$deb\"" \
     bookworm "$rootfs" "$mirror" >"$work/mmdebstrap.log" 2>&1 ||
     { cat "$work/mmdebstrap.log" >&2; fail "mmdebstrap failed"; }
@@ -109,5 +109,24 @@ kill -TERM "$razu_pid"
 wait "$razu_pid" 2>/dev/null || true
 razu_pid=
 grep -v '^$' "$work/razu.log" >&2 && fail "razu wrote on its error output" || true
+
+# The installed razu cannot be driven from outside; the window's own test
+# program, built from the same sources into the same build, can. Run in the
+# root, it drives the window (Calcul, the results, the error box) on the
+# root's installed Qt, its offscreen platform and the recommended fonts,
+# and exits with its verdict. The build machine's compiled locales give it
+# the decimal comma it also checks.
+window_tests=$build/tests/window/window_tests
+if [ "$arch" = arm64 ] && [ -x "$window_tests" ]; then
+    echo "== $arch: the window's tests on the root's installed libraries"
+    mkdir -p "$rootfs/tmp/tests" "$rootfs/usr/lib/locale"
+    cp "$window_tests" "$rootfs/tmp/tests/"
+    cp /usr/lib/locale/locale-archive "$rootfs/usr/lib/locale/"
+    env -i PATH=/usr/bin:/bin HOME=/tmp XDG_RUNTIME_DIR=/tmp/runtime QT_QPA_PLATFORM=offscreen \
+        CUPS_SERVER=/tmp/no-print-server "$(command -v chroot)" "$rootfs" "/$qemu" \
+        /tmp/tests/window_tests >"$work/window_tests.log" 2>&1 ||
+        { cat "$work/window_tests.log" >&2; fail "the window's tests failed in the root"; }
+    grep '^Totals' "$work/window_tests.log"
+fi
 
 echo "foreign package test ($arch): passed"
