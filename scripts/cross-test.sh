@@ -163,7 +163,7 @@ for target in "${targets[@]}"; do
             if [ "$target" = armhf ]; then
                 selection=(-R '^(calc_tests|core_tests|png_image_tests|razu_calc_cli)$')
             elif [ "${RAZU_CROSS_WINDOW_TESTS:-}" != all ]; then
-                selection=(-E '^(diagram_tests|printout_tests|printer_open_tests|printout_scaled_screen_tests|window_print_tests|printout_module_tests|print_faults_tests)$')
+                selection=(-E '^(diagram_tests|printout_tests|printer_open_tests|printout_scaled_screen_tests|window_print_tests|printout_module_tests|print_faults_tests|long_session_tests)$')
             fi
             ;;
     esac
