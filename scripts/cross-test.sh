@@ -73,7 +73,7 @@ mkdir -p "$work"
 # Built as a release is, dated by the last commit: the reproducibility test
 # below compares these builds with a release made from another clone.
 if SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
-    export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
+    export SOURCE_DATE_EPOCH
 else
     unset SOURCE_DATE_EPOCH
 fi

@@ -39,8 +39,6 @@ version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' CMakeLists.tx
 # umask.
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
-# Qt's resource compiler dates the files it embeds by this.
-export QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
 export TZ=UTC LC_ALL=C.UTF-8
 umask 022
 
