@@ -28,8 +28,8 @@ void TLabel::SetCaption(std::u16string caption)
     SetWindowTextW(m_window, text.c_str());
     // What a screen reader following the window hears of the change.
     // Windows raises it for a window's new text, Wine does not: on Windows
-    // it comes twice, the same event for the same object, which screen
-    // readers take as one.
+    // it comes twice, the same event for the same object with the same
+    // name, so the second tells a screen reader nothing new.
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, m_window, OBJID_WINDOW, CHILDID_SELF);
     AdjustBounds();
 }
