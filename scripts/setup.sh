@@ -22,10 +22,11 @@ test_packages=(
     libgtest-dev libbenchmark-dev
     # the regional settings
     locales
-    # a private print server and its PDF queue, a headless X server and a
-    # way to click in it, validators for the desktop files
+    # a private print server and its PDF queue, a headless X server, a way
+    # to click in it and to read and close its windows, validators for the
+    # desktop files
     cups cups-filters poppler-utils
-    xvfb xauth xdotool
+    xvfb xauth xdotool python3-xlib
     desktop-file-utils appstream
     # the Debian package: what dpkg-shlibdeps is given to read (file), and
     # the package checked (lintian)
@@ -37,7 +38,7 @@ test_packages=(
     libz-mingw-w64-dev nsis
     qemu-user wine wine64
     # the ARM packages installed into throw-away roots of their architecture
-    qemu-user-static mmdebstrap
+    qemu-user-static mmdebstrap arch-test
     # the whole program for the Raspberry Pi: the libraries of 64-bit and
     # 32-bit ARM beside this machine's (Debian's multiarch)
     "${arm_packages[@]/%/:arm64}" "${arm_packages[@]/%/:armhf}"

@@ -2,8 +2,9 @@
 # The Debian package as a user meets it: built by CPack from this build,
 # checked by lintian, installed with apt, its razu-calc run and its razu
 # window's "Calcul" and "Print" clicked under Xvfb against a private CUPS
-# scheduler (so the installed printout module must be found and loaded),
-# then removed and purged, leaving nothing behind.
+# scheduler (so the installed printout module must be found and loaded)
+# and the window closed, upon which razu must end cleanly; then the package
+# removed and purged, leaving nothing behind.
 #
 #   package_test.sh BUILD_DIR SOURCE_DIR VERSION PRINTOUT_FROM_PROGRAM
 #
@@ -38,17 +39,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'echo "FAIL at line $LINENO: $BASH_COMMAND" >&2' ERR
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/package/package_checks.sh
+source "$(dirname "$0")/package_checks.sh"
 apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@" </dev/null >>"$work/apt.log" 2>&1; }
-# wait_for SECONDS COMMAND...: until the command succeeds, or fail.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.2
-    done
-}
 
 echo "== building the package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
@@ -57,10 +50,7 @@ deb=$work/razu_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work")"
 
 echo "== lintian"
-lintian_status=0
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
-grep -v 'running with root privileges' "$work/lintian.log" || true
-[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings"
+check_lintian "$deb"
 
 echo "== what the package holds and needs"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -97,19 +87,14 @@ cups_dir=$(mktemp -d -t razu-cups-XXXXXX)
 bash "$source/tests/print/private_cups.sh" start "$cups_dir" $$
 bash "$source/tests/print/private_cups.sh" add-queue "$cups_dir" pdf default
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb
 
 # The user's own printing setup stays out: a home of its own, no printer named.
 mkdir -m 0700 "$work/home" "$work/runtime"
 env -u PRINTER -u LPDEST -u QT_QPA_PLATFORM HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     CUPS_SERVER="$cups_dir/cups.sock" /usr/bin/razu </dev/null >"$work/razu.log" 2>&1 &
 razu_pid=$!
-window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$razu_pid" --name 'RAZU@VAK' |
-    head -n1) ||
-    fail "no razu window appeared: $(cat "$work/razu.log")"
+window=$(find_razu_window "$razu_pid" "$work/razu.log")
 loaded() { grep -q "$module" "/proc/$razu_pid/maps"; }
 ! loaded || fail "the printout module is loaded before the first Print"
 
@@ -117,15 +102,12 @@ loaded() { grep -q "$module" "/proc/$razu_pid/maps"; }
 # window, each 27 high, 49 and 50 wide.
 xdotool mousemove --window "$window" 336 143 click 1
 xdotool mousemove --window "$window" 392 143 click 1
-wait_for 60 test -s "$cups_dir/pdf.pdf" || fail "no page was printed: $(cat "$work/razu.log")"
+printed_page "$cups_dir" 1 page
 loaded || fail "the page was printed, but not by $module"
-completed() { CUPS_SERVER="$cups_dir/cups.sock" lpstat -W completed -o pdf | grep -q .; }
-wait_for 60 completed || fail "the print job did not complete"
 # One picture of the window, at its size: 491 x 233.
-pdfimages -list "$cups_dir/pdf.pdf" | awk 'NR > 2 { print $4 "x" $5 }' >"$work/images"
+pdfimages -list "$work/page.pdf" | awk 'NR > 2 { print $4 "x" $5 }' >"$work/images"
 [ "$(cat "$work/images")" = 491x233 ] || fail "the page holds images $(tr '\n' ' ' <"$work/images")"
-kill "$razu_pid"
-wait "$razu_pid" 2>/dev/null || true
+close_razu "$razu_pid" "$window" "$work/razu.log"
 razu_pid=
 
 echo "== removing and purging"
