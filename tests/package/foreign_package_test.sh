@@ -104,8 +104,13 @@ if ! emulate; then
 fi
 
 echo "== $arch: installed by apt with its dependencies into a throw-away Debian 12 root"
-mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)
-[ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
+# The machine's own apt sources, its update and security suites with them,
+# so that the root's libraries are those this machine's build was made with.
+sources=()
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    if [ -f "$file" ] && grep -q '^[^#[:space:]]' "$file"; then sources+=("$file"); fi
+done
+[ "${#sources[@]}" -gt 0 ] || fail "this machine has no apt sources"
 rootfs=$work/root
 # With the package, what a Debian desktop with a recommended-packages
 # install has for it: its recommended fonts and Qt's X11 platform. The
@@ -114,7 +119,7 @@ extra=$(dpkg-deb -f "$deb" Recommends | tr -d ' '),qt6-qpa-plugins,libqt6test6
 # apt takes the package from the same path inside the root.
 mmdebstrap --mode=root --variant=apt --arch="$arch" --include="$deb" --include="$extra" \
     --setup-hook="mkdir -p \"\$1$(dirname "$deb")\" && cp \"$deb\" \"\$1$deb\"" \
-    bookworm "$rootfs" "$mirror" >"$work/mmdebstrap.log" 2>&1 ||
+    bookworm "$rootfs" "${sources[@]}" >"$work/mmdebstrap.log" 2>&1 ||
     { cat "$work/mmdebstrap.log" >&2; fail "mmdebstrap failed"; }
 [ "$(dpkg-query --admindir="$rootfs/var/lib/dpkg" -W -f='${Status} ${Architecture}' razu)" = \
     "install ok installed $arch" ] || fail "razu is not installed in the root"
