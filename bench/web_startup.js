@@ -6,23 +6,9 @@
 //   node web_startup.js SITE_FOLDER BARE_FOLDER RUNS
 'use strict';
 
-const childProcess = require('child_process');
 const path = require('path');
 const {chromium} = require(path.join(process.env.RAZU_NODE_MODULES || 'node_modules', 'playwright-core'));
-
-function serve(folder) {
-    return new Promise((resolve, reject) => {
-        const server = childProcess.spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-                                                      '--directory', folder, '0'],
-                                          {stdio: ['ignore', 'pipe', 'ignore']});
-        server.stdout.on('data', data => {
-            const port = /port (\d+)/.exec(String(data));
-            if (port)
-                resolve({pid: server.pid, origin: 'http://127.0.0.1:' + port[1]});
-        });
-        server.on('error', reject);
-    });
-}
+const {startServer, stopServer} = require(path.join(__dirname, '..', 'tests', 'web', 'static_server.js'));
 
 // In the page, before any of its scripts: the moment the first answer is
 // written (RAZU's page, clicked as soon as it is ready), or the moment the
@@ -54,8 +40,8 @@ const median = values => values.slice().sort((a, b) => a - b)[Math.floor(values.
 
 (async () => {
     const [site, bare, runs] = [process.argv[2], process.argv[3], Number(process.argv[4] || 15)];
-    const siteServer = await serve(site);
-    const bareServer = await serve(bare);
+    const siteServer = await startServer(site);
+    const bareServer = await startServer(bare);
     const browser = await chromium.launch({executablePath: process.env.RAZU_CHROMIUM || '/usr/bin/chromium',
                                            args: ['--no-sandbox', '--disable-gpu', '--no-first-run',
                                                   '--disable-background-networking', '--disable-component-update']});
@@ -70,8 +56,8 @@ const median = values => values.slice().sort((a, b) => a - b)[Math.floor(values.
         }
     } finally {
         await browser.close();
-        process.kill(siteServer.pid);
-        process.kill(bareServer.pid);
+        await stopServer(siteServer);
+        await stopServer(bareServer);
     }
     const r = median(razu);
     const f = median(floor);

@@ -14,6 +14,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {chromium} = require(path.join(process.env.RAZU_NODE_MODULES || 'node_modules', 'playwright-core'));
+const {startServer, stopServer} = require('./static_server.js');
 
 const site = path.resolve(process.argv[2]);
 const shots = process.env.RAZU_WEB_SHOTS;
@@ -30,30 +31,6 @@ function check(condition, what) {
         ++failures;
         console.error('FAIL: ' + what);
     }
-}
-
-// python3's server on a free port of 127.0.0.1, stopped by its pid.
-function startServer(folder = site) {
-    return new Promise((resolve, reject) => {
-        const server = childProcess.spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-                                                      '--directory', folder, '0'],
-                                          {stdio: ['ignore', 'pipe', 'ignore']});
-        let output = '';
-        server.stdout.on('data', data => {
-            output += data;
-            const port = /port (\d+)/.exec(output);
-            if (port)
-                resolve({pid: server.pid, process: server, origin: 'http://127.0.0.1:' + port[1]});
-        });
-        server.on('exit', () => reject(new Error('the server stopped: ' + output)));
-    });
-}
-function stopServer(server) {
-    return new Promise(resolve => {
-        server.process.removeAllListeners('exit');
-        server.process.on('exit', resolve);
-        process.kill(server.pid, 'SIGTERM');
-    });
 }
 
 // Every page is watched for requests to another origin and for errors.
@@ -373,7 +350,7 @@ async function printing(context, origin, helper, diagram, scratch) {
 }
 
 async function offline(browser) {
-    const server = await startServer();
+    const server = await startServer(site);
     const context = await browser.newContext();
     const page = await open(context, server.origin);
     await page.evaluate(async () => {
@@ -430,7 +407,7 @@ async function main() {
         args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                '--disable-component-update', '--disable-sync', '--font-render-hinting=none'],
     });
-    const server = await startServer();
+    const server = await startServer(site);
     try {
         const helper = await browser.newPage();
         const diagram = await pixelsOf(helper, fs.readFileSync(path.join(site, 'antenna.png')));

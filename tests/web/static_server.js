@@ -1,0 +1,35 @@
+// A static web server for a folder, on a free port of 127.0.0.1: python3's,
+// started as a child and stopped by its process id. Shared by the page's
+// test and its start-up benchmark.
+'use strict';
+
+const childProcess = require('child_process');
+
+// Resolves to {pid, process, origin} once the server listens.
+function startServer(folder) {
+    return new Promise((resolve, reject) => {
+        const server = childProcess.spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
+                                                      '--directory', folder, '0'],
+                                          {stdio: ['ignore', 'pipe', 'ignore']});
+        let output = '';
+        server.stdout.on('data', data => {
+            output += data;
+            const port = /port (\d+)/.exec(output);
+            if (port)
+                resolve({pid: server.pid, process: server, origin: 'http://127.0.0.1:' + port[1]});
+        });
+        server.on('error', reject);
+        server.on('exit', () => reject(new Error('the server stopped: ' + output)));
+    });
+}
+
+// Resolves once the server has ended.
+function stopServer(server) {
+    return new Promise(resolve => {
+        server.process.removeAllListeners('exit');
+        server.process.on('exit', resolve);
+        process.kill(server.pid, 'SIGTERM');
+    });
+}
+
+module.exports = {startServer, stopServer};
