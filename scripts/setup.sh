@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Installs on Debian 12 what razu needs, only what is missing:
 #
 #   setup.sh run     building razu and running it (scripts/run.sh): nothing
 #                    more, recommended packages left out
+#   setup.sh web     that, and what building the web page needs
+#                    (scripts/web.sh): Emscripten and Node
 #   setup.sh test    that, and everything the tests, benchmarks and checks
 #                    need (scripts/test.sh); generates the locales they use
+#
+# The ARM architectures are added beside this machine's for their libraries
+# only: no package of theirs is ever installed in place of one of this
+# machine's programs (scripts/check-host-programs.sh checks it).
 set -euo pipefail
 
 run_packages=(
@@ -17,6 +25,8 @@ run_packages=(
 )
 # What the ARM builds of the window link to, for each ARM architecture.
 arm_packages=(qt6-base-dev libgl-dev libcups2-dev zlib1g-dev)
+# Building the web page: the core in WebAssembly, Node to run its tools.
+web_packages=(emscripten nodejs)
 test_packages=(
     # the unit tests and benchmarks
     libgtest-dev libbenchmark-dev
@@ -39,17 +49,16 @@ test_packages=(
     qemu-user wine wine64
     # the ARM packages installed into throw-away roots of their architecture
     qemu-user-static mmdebstrap arch-test
-    # the whole program for the Raspberry Pi: the libraries of 64-bit and
-    # 32-bit ARM beside this machine's (Debian's multiarch)
-    "${arm_packages[@]/%/:arm64}" "${arm_packages[@]/%/:armhf}"
     # the release: its web page's zip
     zip
     # fuzzing the calculation: Clang with libFuzzer and the sanitizers, MPFR
     # for the independent model it is checked against
     clang-14 libclang-rt-14-dev libmpfr-dev
-    # the web page: the core in WebAssembly (Emscripten, with Node to run
-    # it) and a real browser for its tests
-    emscripten nodejs chromium
+    # the web page's tests: a real browser, and a web server to host it
+    # as a user would
+    chromium nginx-light
+    # the licence of every file (REUSE)
+    reuse
 )
 
 as_root() {
@@ -77,7 +86,28 @@ install_missing() {
         as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" update -qq
         apt_updated=1
     fi
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" install -y -qq "${options[@]}" "${missing[@]}" >/dev/null
+    local refused=()
+    mapfile -t refused < <(foreign_choices "${options[@]}" "${missing[@]}")
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" install -y -qq \
+        "${options[@]}" "${missing[@]}" "${refused[@]}" >/dev/null
+}
+
+# foreign_choices [apt-get option...] package...: a "package:arch-" for each
+# package of another architecture that apt would bring in for these native
+# packages. With armhf added, apt fills a recommendation that has no amd64
+# build (wine64's wine32) with the armhf one, which then takes the place of
+# this machine's program (/usr/lib/wine/wine becomes an ARM program). Named
+# with a minus, apt leaves them out and looks for another way.
+foreign_choices() {
+    local host
+    host=$(dpkg --print-architecture)
+    case " $* " in *:arm64\ * | *:armhf\ *) return 0 ;; esac
+    apt-get -s -qq install "$@" 2>/dev/null |
+        awk -v host="$host" '$1 == "Inst" && match($0, /\[[a-z0-9]+\]\)$/) {
+            arch = substr($0, RSTART + 1, RLENGTH - 3)
+            name = $2; sub(/:.*/, "", name)
+            if (arch != host && arch != "all") print name ":" arch "-"
+        }'
 }
 
 # The ARM architectures beside this machine's, so that their libraries can
@@ -118,17 +148,23 @@ case ${1:-} in
     run)
         install_missing --no-install-recommends -- "${run_packages[@]}"
         ;;
+    web)
+        install_missing --no-install-recommends -- "${run_packages[@]}" "${web_packages[@]}"
+        ;;
     test)
         install_missing --no-install-recommends -- "${run_packages[@]}"
         add_arm_architectures
-        install_missing -- "${test_packages[@]}"
+        install_missing -- "${web_packages[@]}" "${test_packages[@]}"
+        install_missing --no-install-recommends -- \
+            "${arm_packages[@]/%/:arm64}" "${arm_packages[@]/%/:armhf}"
         # npm, for the browser tests' driver: Debian's, unless the Node
         # installed brings its own (a Node from elsewhere conflicts with it).
         command -v npm >/dev/null || install_missing -- npm
         generate_test_locales
+        bash "$(dirname "$0")/check-host-programs.sh"
         ;;
     *)
-        echo "usage: $0 run | test" >&2
+        echo "usage: $0 run | web | test" >&2
         exit 2
         ;;
 esac

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # The web page: the core compiled to WebAssembly with Debian's Emscripten,
 # and the site around it, in build-web/site/ (index.html at its root).
 #
@@ -20,7 +22,12 @@ case $mode in
     *) echo "usage: $0 [build|serve|test|driver]" >&2; exit 2 ;;
 esac
 
-bash "$root/scripts/setup.sh" test
+# Building the site needs Emscripten and Node only; the tests and the
+# benchmarks need the browser, npm and the rest of the test list.
+case $mode in
+    build | serve) bash "$root/scripts/setup.sh" web ;;
+    *) bash "$root/scripts/setup.sh" test ;;
+esac
 # Emscripten's tools run in Node and need Debian's Node modules (acorn),
 # which a Node from elsewhere does not look in.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
