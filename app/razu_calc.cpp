@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu-calc: the window's calculation for scripts and for several bands at
 // once. Each frequency text gives one line of four lengths.
 
@@ -75,6 +77,14 @@ void HandleStandardInput(Calculator& calculator)
     }
 }
 
+// Who holds the copyright and on what terms it is passed on, as GNU programs
+// say it after their version.
+constexpr const char* kCopying =
+    "Copyright (C) 2026 The RAZU developers\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 int Run(const std::vector<std::string>& arguments)
 {
     if (!arguments.empty() && arguments.front() == "--help") {
@@ -82,7 +92,7 @@ int Run(const std::vector<std::string>& arguments)
         return 0;
     }
     if (!arguments.empty() && arguments.front() == "--version") {
-        std::cout << "razu-calc " RAZU_VERSION_STRING "\n";
+        std::cout << "razu-calc " RAZU_VERSION_STRING "\n" << kCopying;
         return 0;
     }
 

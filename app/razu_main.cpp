@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu: the window program. One window, Form1; closing it ends the program.
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // CalculLongueurs per call on each arithmetic path, beside the cost of
 // formatting three doubles with snprintf("%.2f"), in one run.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu-hostile-bench: how long the window takes with a megabyte of hostile
 // text: for the field to take it and show it, for each later repaint of the
 // field (a blink of its cursor repaints it), then from the click on "Calcul"

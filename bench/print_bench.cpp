@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu-print-bench: the "Print" handler against a bare Qt print job, on the
 // default printer of whatever CUPS scheduler CUPS_SERVER names (scripts/
 // bench.sh starts a private one with a PDF queue).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu-startup-bench: start-up time and peak memory of whole processes, a
 // floor program beside the program measured, alternating runs.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The floor of the start-up benchmark: the least a Qt Widgets program does
 // to show something. One label, shown, first frame painted, then quit.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The window program's start-up as razu does it: the window built from its
 // description with the diagram decoded, shown, first frame painted, then
 // quit.

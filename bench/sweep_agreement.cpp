@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu-sweep: runs every non-zero 32-bit frequency through both arithmetic
 // paths of the calculation, the processor's long double and the software
 // type, and counts the frequencies whose stored doubles differ in any bit.

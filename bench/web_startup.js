@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The web page's start-up in headless Chromium: from navigation to the
 // first "Calcul" answered, beside a bare page showing only the diagram,
 // from navigation to the picture loaded. Fresh browser contexts (no cache,

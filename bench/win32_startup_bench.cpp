@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu-win32-startup-bench: start-up of whole Windows processes, run in
 // turn, each from its creation to its first painted frame (which it
 // signals); the median wall time of each and their ratio. Run under Wine,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The floor of the Windows start-up benchmark: the least a Windows-API
 // program does to show something. One window with one label, shown, first
 // frame painted, then quit.

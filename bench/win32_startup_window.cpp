@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu.exe's start-up as the Windows start-up benchmark measures it: the
 // window built (its diagram decoded), shown, first frame painted, then quit.
 

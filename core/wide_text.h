@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 #pragma once
 
 // Text between the windows (UTF-16, as QString and the Windows API hold it)

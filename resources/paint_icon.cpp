@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu-paint-icon: draws the application icon, the antenna of the window's
 // diagram in small, at each size the desktop asks for.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Builds razu and runs its benchmarks, printing each figure as a ratio to the
 # floor measured beside it in the same run. Never part of the tests.
 #

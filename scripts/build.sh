@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Sets the machine up and builds razu in build/:
 #   build.sh run     the programs only (scripts/run.sh)
 #   build.sh test    the programs, tests and benchmarks (scripts/test.sh)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Proves that razu gives the same digits on ARM Linux, on Windows and in
 # WebAssembly as here: builds razu for each (cmake/toolchains/; Emscripten
 # for WebAssembly), runs its tests under qemu-user and Wine, then feeds

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Draws the README's pictures from the window itself (razu-window-picture,
 # offscreen): docs/razu-window.png, the window after "Calcul", and
 # docs/razu-page.png, the page its "Print" gives on a private CUPS

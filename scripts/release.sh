@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Makes a release of the committed state of this clone, into dist/:
 #
 #   razu_<version>_amd64.deb, _arm64.deb, _armhf.deb   the Debian packages

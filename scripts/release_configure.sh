@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Configures a build of razu as a release is built, for one target:
 #
 #   release_configure.sh TARGET BUILD_DIR [cmake argument...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Zips a folder so that the same files give the same bytes: members sorted
 # by name, every one dated SOURCE_DATE_EPOCH (the zip format keeps local
 # times, so in UTC), no owner or permission extras.

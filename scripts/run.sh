@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Installs only what building and running razu need, builds it (without the
 # tests) and starts its window.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Installs what building, running and testing razu need, builds it and runs
 # every test: the whole suite headless (as root, the Debian package too,
 # installed and purged for real), then the whole suite again under

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Sourced by the scripts that run programs on a display of their own and
 # Windows programs under Wine: an X server and a scratch Wine prefix, which
 # stop_display_and_wine stops and removes (call it from an EXIT trap).

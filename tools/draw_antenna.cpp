@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // Draws the antenna diagram and writes it as the PNG file the program embeds.
 //
 //   razu-draw-antenna OUTPUT.png

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu-window-picture: the window as the user sees it after "Calcul" with
 // the frequency it starts with, drawn offscreen into a PNG (the README's
 // picture). With --print it then presses "Print" too, which puts that

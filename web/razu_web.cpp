@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The page's module: what the web page asks of the core, as plain C
 // functions over the module's memory. The field's text comes in as UTF-16
 // units (unpaired surrogates included, as a browser's field may hold them),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 #pragma once
 
 // The application icon, drawn at build time in 16, 24, 32, 48 and 256

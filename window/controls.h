@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 #pragma once
 
 // The window's controls: the picture, the self-sizing label, the edit field

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 #pragma once
 
 // The Qt widgets of the window's description, laid out for the screen.

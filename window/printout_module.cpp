@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The printout as a module of its own, which the window program loads at its
 // first print (printout_access.h).
 

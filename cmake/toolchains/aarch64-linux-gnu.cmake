@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # 64-bit ARM Linux (Debian's arm64, 64-bit Raspberry Pi OS) with Debian's
 # cross compiler (g++-aarch64-linux-gnu); the programs run here under
 # qemu-user. There long double has a 113-bit significand, so the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # 32-bit ARM Linux with hardware floating point (Debian's armhf, 32-bit
 # Raspberry Pi OS on ARMv7 and later) with Debian's cross compiler
 # (g++-arm-linux-gnueabihf); the programs run here under qemu-user. There

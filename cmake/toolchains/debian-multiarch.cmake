@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Linux on another processor, with Debian's cross compiler for the triplet
 # RAZU_CROSS_TRIPLET and the target's libraries installed beside the build
 # machine's own through Debian's multiarch (dpkg --add-architecture, then

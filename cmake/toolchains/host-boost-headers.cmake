@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Boost's headers are the same for every target, and Debian installs them
 # only among the build machine's headers. Putting /usr/include itself on a
 # cross compiler's path would let the build machine's C library headers

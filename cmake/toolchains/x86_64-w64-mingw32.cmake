@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix); the
 # programs run here under Wine. MinGW's long double is the x87 type with a
 # 64-bit significand, so the calculation takes the hardware path.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # makensis making a 64-bit installer: Debian's NSIS builds 32-bit ones
 # unless told otherwise, and a 64-bit Windows without its 32-bit layer (as
 # Wine without wine32) cannot start those.

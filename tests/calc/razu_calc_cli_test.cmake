@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Runs razu-calc as a real process and checks its standard output, standard
 # error and exit status. Called by CTest with PROGRAM, EMULATOR, WORK_DIR and
 # VERSION (the project's).
@@ -57,7 +59,12 @@ if(NOT status EQUAL 0 OR NOT help MATCHES "^Usage: razu-calc")
     message(SEND_ERROR "--help: status ${status}, output [${help}]")
 endif()
 # The project's version, and nothing read as a frequency.
-run(version "razu-calc ${VERSION}\n" "" 0 ARGS --version)
+run(version "razu-calc ${VERSION}
+Copyright (C) 2026 The RAZU developers
+License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+" "" 0 ARGS --version)
 
 # With a French locale the lengths use its decimal comma.
 execute_process(COMMAND locale -a OUTPUT_VARIABLE locales ERROR_QUIET)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The diagram as the Windows window decodes it: the stored picture's
 // colours where the drawing puts its elements, and damaged files refused.
 //

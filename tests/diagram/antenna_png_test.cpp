@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The antenna diagram as the program embeds it: its stored form, read here
 // byte by byte, the colours of its elements, Qt's reading of it, and the
 // drawing program that produced it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // Arbitrary bytes through the conversion and the calculation, each answer
 // checked against the independent model in reference.cpp. The first byte is
 // the decimal separator, the rest the field's text. Any disagreement aborts

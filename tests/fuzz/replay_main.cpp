@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // Runs the fuzz target over saved inputs without libFuzzer, so any compiler
 // can replay the seeds and the inputs that once found a fault.
 //

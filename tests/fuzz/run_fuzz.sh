@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Builds the libFuzzer target with Clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer in WORK_DIR/build, then fuzzes the calculation
 # with the saved seeds. New inputs go to WORK_DIR/corpus; an input that shows

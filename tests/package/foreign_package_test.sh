@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # The Debian package of a cross build (64-bit or 32-bit ARM), as a user of
 # that machine meets it: built by CPack from the build, checked by lintian,
 # holding the same files and needing the same packages as this machine's
@@ -133,7 +135,7 @@ echo "== $arch: the installed razu-calc"
 expected=$(printf '20.12m\t6.34m\t10.04m\t10.04m')
 actual=$(LC_ALL=C chroot "$rootfs" /usr/bin/razu-calc 7100) || fail "razu-calc 7100 failed"
 [ "$actual" = "$expected" ] || fail "razu-calc 7100 gave '$actual'"
-[ "$(chroot "$rootfs" /usr/bin/razu-calc --version)" = "razu-calc $version" ] || fail "razu-calc --version"
+[ "$(chroot "$rootfs" /usr/bin/razu-calc --version | head -n 1)" = "razu-calc $version" ] || fail "razu-calc --version"
 
 echo "== $arch: the installed razu computes and prints what this machine's does, and ends"
 start_xvfb

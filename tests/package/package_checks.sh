@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # What the package tests share, sourced by them. Each test sets `work`, its
 # scratch folder, before calling these.
 

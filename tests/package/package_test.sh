@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # The Debian package as a user meets it: built by CPack from this build,
 # checked by lintian, installed with apt, its razu-calc run and its razu
 # window's "Calcul" and "Print" clicked under Xvfb against a private CUPS
@@ -80,7 +82,7 @@ done
 echo "== the installed razu-calc"
 expected=$(printf '20.12m\t6.34m\t10.04m\t10.04m')
 [ "$(LC_ALL=C /usr/bin/razu-calc 7100)" = "$expected" ] || fail "razu-calc 7100 gave $(razu-calc 7100)"
-[ "$(/usr/bin/razu-calc --version)" = "razu-calc $version" ] || fail "razu-calc --version: $(razu-calc --version)"
+[ "$(/usr/bin/razu-calc --version | head -n 1)" = "razu-calc $version" ] || fail "razu-calc --version: $(razu-calc --version)"
 
 echo "== the installed razu: Calcul, then Print to a private scheduler"
 cups_dir=$(mktemp -d -t razu-cups-XXXXXX)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The program's window through a day's use in one run: 1000 calculations
 // of changing frequencies, 100 error boxes and 50 prints to a private print
 // scheduler. Once the first rounds have warmed it up, its heap and its open

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // Faults of the printing system while the window is printed: each must end
 // in the printer error the user is shown, never in a print reported as
 // done, and the program must go on printing once the fault is over.

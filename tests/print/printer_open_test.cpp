@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // A chosen printer that cannot be opened, in a process of its own: Qt's
 // print support is kept out of reach by emptying the plugin paths before it
 // is first loaded, which is possible only once per process.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The printout as the window program reaches it: a module loaded at the
 // first print from the folders the program looks in, whose failures reach
 // the window as the very errors the printout throws.

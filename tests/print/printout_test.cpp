@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The window printout against a real, private CUPS scheduler: the page that
 // comes out of the PDF queue is read back with poppler's tools.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # A private CUPS scheduler for the print tests, with every file of it in one
 # folder, so that the tests never touch the machine's own printing system.
 #

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // "Print" in the program's window, clicked as a user would, through one run
 // of the program: the run's printer is made at the first print and kept, so
 // the steps below run in order, each on the state the one before left.

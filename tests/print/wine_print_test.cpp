@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The Windows window printing under Wine, whose printing system hands its
 // jobs to a private CUPS scheduler: the page it gives, and the boxes for a
 // missing default printer, a scheduler that stops between two prints, a job

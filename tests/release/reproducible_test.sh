@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # A release is reproducible: scripts/release.sh run in a fresh clone of the
 # last commit, in another folder and later, gives the very bytes of the
 # amd64 Debian package and the Windows installer that were built here (by

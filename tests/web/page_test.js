@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The web page in a real browser: Debian's Chromium, driven by
 // playwright-core, against the site served on 127.0.0.1 by a server this
 // test starts and stops by its process id.

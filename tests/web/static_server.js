@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // A static web server for a folder, on a free port of 127.0.0.1: python3's,
 // started as a child and stopped by its process id. Shared by the page's
 // test and its start-up benchmark.

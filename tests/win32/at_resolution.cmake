@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # Runs a program under Wine with the screen at another resolution, then puts
 # the resolution back whatever the program did.
 #

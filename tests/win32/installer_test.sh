@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # The Windows installer in Wine's prefix, as a user runs it silently:
 # razu.exe and razu-calc.exe under Program Files, a Start-menu shortcut and
 # an uninstall entry; the installed razu.exe works; the silent uninstaller

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu.exe as a user starts it: its window, a calculation, the error box
 // captioned with the program's name, its version, and closing it.
 //

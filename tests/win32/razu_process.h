@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 #pragma once
 
 // razu.exe started as a user starts it, in a process of its own, and its

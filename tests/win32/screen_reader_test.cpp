@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu.exe read out as a screen reader reads it: from another process,
 // through the accessibility layer (AccessibleObjectFromWindow on the
 // window's client area, AccessibleChildren, each child window's own client

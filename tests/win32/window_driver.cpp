@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu_window_driver: the Windows window in a program that another drives
 // through its standard streams, one command a line, one answer a line:
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The Windows window as the user meets it: start state, "Calcul", the error
 // box, the regional separator, keys and focus, the frame, the icon.
 

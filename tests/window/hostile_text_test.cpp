@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // Whatever lands in the frequency field (pasted, dropped, typed through an
 // input method) is only ever quoted back in the error box: it must come out
 // there as it was typed, never read as markup, never reordered or dropped,

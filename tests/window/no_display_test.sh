@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
 # razu with no display to reach: one line on standard error naming razu-calc
 # and exit status 1, never Qt's abort. And with a display, Qt's messages of
 # start-up, held back while it looks for one, still reach standard error.

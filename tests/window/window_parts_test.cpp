@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The pieces the window is built from: its layout as Qt measures fonts,
 // Qt's answers to the error texts' questions, the printout's report and the
 // icon.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The main window as the user meets it: start state, "Calcul", the error
 // box, keys and focus, the frame, themes and what a screen reader reads.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
 // The page's events: the window built from the description the module
 // gives, "Calcul" asking the module, the error box, printing, fitting a
 // small screen, and the service worker that keeps the site for offline use.
