@@ -59,6 +59,9 @@ test_packages=(
     chromium nginx-light
     # the licence of every file (REUSE)
     reuse
+    # the README's pictures (scripts/pictures.sh): taking and trimming a
+    # screenshot of Wine's desktop
+    imagemagick
 )
 
 as_root() {
