@@ -8,7 +8,7 @@
 #
 #   package | the programs holding it | what of it they hold | its licence
 #
-# tests/win32/notices_test.sh checks the table against the linker's maps.
+# tests/win32/notices_test.py checks the table against the linker's maps.
 set(RAZU_WINDOWS_BUNDLED
     "g++-mingw-w64-x86-64-posix|razu.exe razu-calc.exe|libstdc++, GCC's C++ standard library|the GNU GPL version 3 or later with the GCC Runtime Library Exception 3.1"
     "gcc-mingw-w64-x86-64-posix|razu.exe razu-calc.exe|libgcc and libgcc_eh, GCC's support and exception-unwinding libraries, with its crtbegin.o and crtend.o|the GNU GPL version 3 or later with the GCC Runtime Library Exception 3.1"

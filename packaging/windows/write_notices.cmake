@@ -59,8 +59,10 @@ foreach(row IN LISTS RAZU_WINDOWS_BUNDLED)
         string(APPEND sources ", built with ${built_using}")
     endif()
     string(REPLACE " " " and " programs "${programs}")
-    set(entry "- ${what}: in ${programs}.\n  Debian package ${package} ${version}, from the source package ${sources}.\n  Licence: ${licence}.\n")
-    string(APPEND text "${entry}")
+    string(APPEND text
+        "- ${what}: in ${programs}.\n"
+        "  Debian package ${package} ${version}, from the source package ${sources}.\n"
+        "  Licence: ${licence}.\n")
 
     file(READ ${copyright} notices)
     set(found -1)

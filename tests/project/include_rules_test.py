@@ -71,7 +71,8 @@ def broken_rules(source_dir):
                     if not holders:
                         yield f"{where}, which no folder of the program holds"
                     elif not holders & allowed:
-                        yield f"{where}, from {', '.join(h + '/' for h in sorted(holders))}, which {folder}/ may not include"
+                        folders = ", ".join(holder + "/" for holder in sorted(holders))
+                        yield f"{where}, from {folders}, which {folder}/ may not include"
                 elif system_rules is not None and not STANDARD.fullmatch(header) and not any(
                         re.fullmatch(rule, f"{name}:{header}") or re.fullmatch(rule, header)
                         for rule in system_rules):

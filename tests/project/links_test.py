@@ -37,7 +37,8 @@ class HtmlLinks(html.parser.HTMLParser):
 
 
 def parsed(path):
-    xml = subprocess.run([os.environ.get("CMARK_GFM", "cmark-gfm"), "-e", "table", "-e", "autolink", "-t", "xml", path],
+    parser = os.environ.get("CMARK_GFM", "cmark-gfm")
+    xml = subprocess.run([parser, "-e", "table", "-e", "autolink", "-t", "xml", path],
                          capture_output=True, check=True).stdout
     return ElementTree.fromstring(xml)
 
@@ -97,9 +98,8 @@ def main(argv):
     if len(argv) < 2:
         sys.exit(__doc__)
     source_dir = argv[1]
-    markdown = argv[2:] or ["README.md", "ARCHITECTURE.md"] + sorted(
-        os.path.relpath(path, source_dir) for path in glob.glob(os.path.join(source_dir, "docs", "**", "*.md"),
-                                                                recursive=True))
+    docs = glob.glob(os.path.join(source_dir, "docs", "**", "*.md"), recursive=True)
+    markdown = argv[2:] or ["README.md", "ARCHITECTURE.md"] + sorted(os.path.relpath(path, source_dir) for path in docs)
     broken = list(broken_links(source_dir, markdown))
     for link in broken:
         print("links: " + link, file=sys.stderr)

@@ -75,12 +75,15 @@ def main(argv):
         linked = packages_of(linked_files(map_path, build_dir))
         named = set(stated.get(program, {}))
         if linked - named:
-            failures.append(f"{program} holds code of {sorted(linked - named)}, which NOTICES.txt does not name for it")
+            failures.append(f"{program} holds code of {sorted(linked - named)}, "
+                            "which NOTICES.txt does not name for it")
         if named - linked:
             failures.append(f"NOTICES.txt names {sorted(named - linked)} for {program}, which holds none of it")
-    for package, version in {p: v for entries in stated.values() for p, v in entries.items()}.items():
-        if version != installed_version(package):
-            failures.append(f"NOTICES.txt gives {package} {version}, but {installed_version(package)} is installed")
+    versions = {package: version for entries in stated.values() for package, version in entries.items()}
+    for package, version in versions.items():
+        installed = installed_version(package)
+        if version != installed:
+            failures.append(f"NOTICES.txt gives {package} {version}, but {installed} is installed")
         with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8") as text:
             if text.read() not in notices:
                 failures.append(f"NOTICES.txt does not quote the copyright file of {package} whole")
