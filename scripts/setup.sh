@@ -57,8 +57,12 @@ test_packages=(
     # the web page's tests: a real browser, and a web server to host it
     # as a user would
     chromium nginx-light
-    # the licence of every file (REUSE)
-    reuse
+    # the licence of every file (REUSE), and the links of the README and
+    # docs/ as GitHub reads them
+    reuse cmark-gfm
+    # the README's pictures (scripts/pictures.sh): taking and trimming a
+    # screenshot of Wine's desktop
+    imagemagick
 )
 
 as_root() {

@@ -2,16 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # The Windows installer in Wine's prefix, as a user runs it silently:
-# razu.exe and razu-calc.exe under Program Files, a Start-menu shortcut and
-# an uninstall entry; the installed razu.exe works; the silent uninstaller
-# leaves nothing of it behind.
+# razu.exe and razu-calc.exe under Program Files with the licence and the
+# notices beside them, a Start-menu shortcut and an uninstall entry; the
+# installed razu.exe works; the silent uninstaller leaves nothing of it
+# behind.
 #
-#   installer_test.sh INSTALLER RAZU_EXE_TESTS
+#   installer_test.sh INSTALLER RAZU_EXE_TESTS COPYING NOTICES.txt
 #
 # Runs in the prefix WINEPREFIX, on the display DISPLAY.
 set -euo pipefail
 installer=$1
 exe_tests=$2
+copying=$3
+notices=$4
 [ -f "$installer" ] || { echo "installer_test: no installer at $installer (build the target package)" >&2; exit 1; }
 
 folder="$WINEPREFIX/drive_c/Program Files/RAZU"
@@ -38,6 +41,10 @@ wine "$installer" /S
 for program in razu.exe razu-calc.exe; do
     [ -f "$folder/bin/$program" ] || fail "$program is not installed"
 done
+# The licence as the project states it, and the notices of what the
+# programs hold, beside them.
+cmp -s "$copying" "$folder/bin/COPYING.txt" || fail "COPYING.txt beside razu.exe is not COPYING"
+cmp -s "$notices" "$folder/bin/NOTICES.txt" || fail "NOTICES.txt beside razu.exe is not the build's"
 [ -n "$(shortcuts)" ] || fail "no Start-menu shortcut"
 wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "no uninstall entry"
 wine reg query "$uninstall_key" /v DisplayVersion | grep -q "$(basename "$installer" | sed 's/^razu-\(.*\)-win64\.exe$/\1/')" ||

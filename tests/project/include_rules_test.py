@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
+"""What each folder of the program may include (ARCHITECTURE.md): the
+calculation and the core know no toolkit and no platform, each front end
+builds on them and knows no other front end, and only the program entries
+and tools reach into a front end.
+
+    include_rules_test.py SOURCE_DIR
+"""
+import os
+import re
+import sys
+
+# The project folders whose headers each folder may include.
+MAY_INCLUDE = {
+    "calc": {"calc"},
+    "core": {"core", "calc"},
+    "window": {"window", "core", "calc"},
+    "win32": {"win32", "core", "calc"},
+    "web": {"web", "core", "calc"},
+    "app": {"app", "calc", "core", "window", "win32", "version"},
+    "tools": {"tools", "window"},
+    "resources": {"resources"},
+}
+
+# Headers of the system and of libraries that the calculation, the core and
+# the front ends may include beyond the C++ standard library's (whose
+# headers are lower-case names without an extension); a pattern with a file
+# name is for that file alone. The program entries and the tools that run at
+# build time are free.
+MAY_INCLUDE_SYSTEM = {
+    "calc": [r"boost/.*",
+             # the user's decimal separator, from each platform
+             r"regional_settings\.cpp:(windows|emscripten|langinfo|locale)\.h"],
+    "core": [r"png_image\.cpp:zlib\.h"],
+    # Each front end has its own toolkit: Qt and CUPS, the Windows API,
+    # Emscripten. None names another's.
+    "window": [r"Q\w+", r"cups/cups\.h", r"unistd\.h", r"sys/socket\.h"],
+    "win32": [r"(windows|commctrl|winspool|uxtheme|shlwapi|oleacc)\.h"],
+    "web": [r"emscripten\.h"],
+}
+
+STANDARD = re.compile(r"[a-z_]+")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+
+
+def headers_by_name(source_dir):
+    """{file name: {folders holding a file of that name}} for the program's folders."""
+    names = {}
+    for folder in list(MAY_INCLUDE) + ["version"]:
+        for name in os.listdir(os.path.join(source_dir, folder)):
+            header = name[: -len(".in")] if name.endswith(".h.in") else name
+            names.setdefault(header, set()).add(folder)
+    return names
+
+
+def broken_rules(source_dir):
+    names = headers_by_name(source_dir)
+    for folder, allowed in MAY_INCLUDE.items():
+        system_rules = MAY_INCLUDE_SYSTEM.get(folder)
+        for name in sorted(os.listdir(os.path.join(source_dir, folder))):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            with open(os.path.join(source_dir, folder, name), encoding="utf-8") as text:
+                includes = INCLUDE.findall(text.read())
+            for kind, header in includes:
+                where = f"{folder}/{name} includes " + (f'"{header}"' if kind == '"' else f"<{header}>")
+                if kind == '"':
+                    holders = names.get(header, set())
+                    if not holders:
+                        yield f"{where}, which no folder of the program holds"
+                    elif not holders & allowed:
+                        folders = ", ".join(holder + "/" for holder in sorted(holders))
+                        yield f"{where}, from {folders}, which {folder}/ may not include"
+                elif system_rules is not None and not STANDARD.fullmatch(header) and not any(
+                        re.fullmatch(rule, f"{name}:{header}") or re.fullmatch(rule, header)
+                        for rule in system_rules):
+                    yield f"{where}, which {folder}/ may not include"
+
+
+def main(argv):
+    if len(argv) != 2:
+        sys.exit(__doc__)
+    broken = list(broken_rules(argv[1]))
+    for rule in broken:
+        print("include_rules: " + rule, file=sys.stderr)
+    if not broken:
+        print(f"include_rules: {', '.join(MAY_INCLUDE)} include only what they may")
+    return 1 if broken else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
