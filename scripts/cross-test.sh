@@ -191,7 +191,7 @@ if [ "$with_windows" = 1 ]; then
     echo "== the same bytes from a release made in another clone"
     release_started=$SECONDS
     bash "$root/tests/release/reproducible_test.sh" "$root" "$native_deb" \
-        "$work/win64/razu-$version-win64.exe" || [ $? = 77 ]
+        "$work/win64/razu-$version-win64.exe" "${RAZU_WEB_DIR:-$root/build-web}/site" || [ $? = 77 ]
     echo "(release rebuilt and compared in $((SECONDS - release_started)) s)"
 fi
 if [ "$with_windows" = 1 ]; then

@@ -97,9 +97,7 @@ fi
 
 if wanted source; then
     echo "== the source"
-    # git archive dates every member by the commit; gzip -n leaves out the
-    # name and time of its own.
-    git archive --format=tar --prefix="razu-$version/" HEAD | gzip -9n >"$dist/razu-$version.tar.gz"
+    bash scripts/source_tarball.sh "$dist/razu-$version.tar.gz"
 fi
 
 (cd "$dist" && LC_ALL=C ls | grep -vx SHA256SUMS | xargs sha256sum >SHA256SUMS)

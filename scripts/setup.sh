@@ -49,8 +49,9 @@ test_packages=(
     qemu-user wine wine64
     # the ARM packages installed into throw-away roots of their architecture
     qemu-user-static mmdebstrap arch-test
-    # the release: its web page's zip
-    zip
+    # the release: its web page's zip, and a look inside each file of it
+    # (7zip opens the Windows installer)
+    zip 7zip
     # fuzzing the calculation: Clang with libFuzzer and the sanitizers, MPFR
     # for the independent model it is checked against
     clang-14 libclang-rt-14-dev libmpfr-dev

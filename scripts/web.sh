@@ -45,13 +45,22 @@ if [ ! -f "$work/native/CMakeCache.txt" ]; then
 fi
 cmake --build "$work/native" -j2 --target razu-paint-icon
 
+# The site alone needs none of the tests' programs (nor the browser their
+# configuration looks for); the tests switch them on in the same folder,
+# and a build of the site leaves them on there.
+case $mode in
+    build | serve) testing=OFF ;;
+    *) testing=ON ;;
+esac
 if [ ! -f "$work/CMakeCache.txt" ]; then
     # CTest runs the tests' programs in Node; Node 18 and later load the
     # module's .wasm from beside it only without their own fetch.
     configure "$work" "$work/configure.log" emcmake cmake -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release -DRAZU_BENCH=OFF -DBUILD_TESTING=ON \
+        -DCMAKE_BUILD_TYPE=Release -DRAZU_BENCH=OFF -DBUILD_TESTING=$testing \
         "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
         -DRAZU_PAINT_ICON="$work/native/resources/razu-paint-icon"
+elif [ "$testing" = ON ] && ! grep -qx "BUILD_TESTING:BOOL=ON" "$work/CMakeCache.txt"; then
+    configure "$work" "$work/configure.log" cmake -DBUILD_TESTING=$testing
 fi
 cmake --build "$work" -j2
 echo "web: the site is in $work/site"

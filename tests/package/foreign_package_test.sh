@@ -63,8 +63,9 @@ deb=$work/package/razu_${version}_$arch.deb
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work/package")"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package is for $(dpkg-deb -f "$deb" Architecture)"
 
-echo "== $arch: lintian"
+echo "== $arch: lintian, and the licence it carries"
 check_lintian "$deb"
+bash "$source/tests/release/licence_test.sh" "$deb" || fail "the package's licence"
 
 echo "== $arch: the same files and dependencies as the $(dpkg --print-architecture) package"
 # files: the package's paths, the architecture's triplet written as <triplet>

@@ -3,16 +3,20 @@
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # A release is reproducible: scripts/release.sh run in a fresh clone of the
 # last commit, in another folder and later, gives the very bytes of the
-# amd64 Debian package and the Windows installer that were built here (by
+# files built here: the amd64 Debian package and the Windows installer (by
 # scripts/cross-test.sh, configured as a release is and dated by the same
-# commit).
+# commit), the web page's zip (of the site scripts/web.sh built) and the
+# source tarball. No file of the site names the folders either clone or
+# build sits in, and every file of that release carries its licences
+# (licence_test.sh).
 #
-#   reproducible_test.sh SOURCE_DIR DEB INSTALLER
+#   reproducible_test.sh SOURCE_DIR DEB INSTALLER SITE_DIR
 #
 # Skipped when the work tree has uncommitted changes: the builds here are
 # of the work tree, the release of the commit.
 set -euo pipefail
-source=$1 deb=$2 installer=$3
+source=$1 deb=$2 installer=$3 site=$4
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -n "$(git -C "$source" status --porcelain --untracked-files=normal -- . ':!dist' ':!build*')" ]; then
     echo "reproducibility test skipped: the work tree has uncommitted changes"
@@ -21,16 +25,22 @@ fi
 work=$(mktemp -d -t razu-reproducible-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+
+# The zip and the tarball made here as the release makes them.
+SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct) \
+    bash "$source/scripts/reproducible_zip.sh" "$site" "razu-web-$version" "$work/razu-web-$version.zip"
+bash "$source/scripts/source_tarball.sh" "$work/razu-$version.tar.gz"
 
 # Another folder, deeper and otherwise named, and another umask and clock
 # zone than the first build's.
 clone=$work/another/place/razu-copy
 git clone --quiet --no-hardlinks "$source" "$clone"
-(umask 077 && cd "$clone" && TZ=Pacific/Kiritimati bash scripts/release.sh amd64 win64) \
+(umask 077 && cd "$clone" && TZ=Pacific/Kiritimati bash scripts/release.sh amd64 win64 web source) \
     >"$work/release.log" 2>&1 || { tail -n 40 "$work/release.log" >&2; fail "release.sh failed"; }
 
 failed=0
-for built in "$deb" "$installer"; do
+for built in "$deb" "$installer" "$work/razu-web-$version.zip" "$work/razu-$version.tar.gz"; do
     released=$clone/dist/$(basename "$built")
     [ -f "$released" ] || fail "the release holds no $(basename "$built")"
     if cmp "$built" "$released"; then
@@ -43,5 +53,17 @@ for built in "$deb" "$installer"; do
         fi
     fi
 done
+
+# Where either build sat, or whose home it ran in, is nobody's business.
+for zip in "$work/razu-web-$version.zip" "$clone/dist/razu-web-$version.zip"; do
+    if unzip -p "$zip" | grep -a -q -F -e "$source/" -e "$clone/" -e "$HOME/"; then
+        failed=1
+        echo "FAIL: $(basename "$zip") names a folder of the machine that built it:" >&2
+        unzip -p "$zip" | strings -n 6 | grep -F -e "$source/" -e "$clone/" -e "$HOME/" | head -n 5 >&2
+    fi
+done
+
+bash "$here/licence_test.sh" "$clone"/dist/*.deb "$clone"/dist/*.exe "$clone"/dist/*.zip \
+    "$clone"/dist/*.tar.gz || failed=1
 [ "$failed" = 0 ]
 echo "reproducibility test: passed"

@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
-"""NOTICES.txt names, for each Windows program, exactly the Debian packages
-whose archives the linker took code from into it (its linker map), at the
-versions installed, and quotes each package's copyright file whole.
+"""NOTICES.txt names exactly the Debian packages a form of RAZU holds parts
+of, at the versions installed, quotes each package's copyright file whole,
+and gives each licence it says it gives in full unchanged.
 
     notices_test.py NOTICES.txt BUILD_DIR PROGRAM.exe.map...
+    notices_test.py NOTICES.txt --from FILE...
+
+With linker maps, what each Windows program holds is read from its map:
+the archives the linker took code from into it. With --from, the form holds
+parts of the packages that ship the files given (the fonts the web page
+serves, the compiler whose run time its module holds).
 """
 import os
 import re
@@ -62,23 +68,38 @@ def listed(notices):
     return programs
 
 
+def holdings(argv):
+    """{program or None: packages it holds parts of} from the arguments."""
+    if argv[2] == "--from":
+        return {None: packages_of({os.path.realpath(path) for path in argv[3:]})}
+    build_dir, maps = argv[2], argv[3:]
+    return {os.path.basename(map_path)[: -len(".map")]: packages_of(linked_files(map_path, build_dir))
+            for map_path in maps}
+
+
+def licence_texts_given(notices):
+    """The licences NOTICES.txt says it gives in full, and whether each is whole."""
+    given = {}
+    for name in re.findall(r"^The licence (\S+), in full$", notices, re.MULTILINE):
+        with open(f"/usr/share/common-licenses/{name}", encoding="utf-8") as text:
+            given[name] = text.read() in notices
+    return given
+
+
 def main(argv):
     if len(argv) < 4:
         sys.exit(__doc__)
-    notices_path, build_dir, maps = argv[1], argv[2], argv[3:]
-    with open(notices_path, encoding="utf-8") as text:
+    with open(argv[1], encoding="utf-8") as text:
         notices = text.read()
     stated = listed(notices)
     failures = []
-    for map_path in maps:
-        program = os.path.basename(map_path)[: -len(".map")]
-        linked = packages_of(linked_files(map_path, build_dir))
-        named = set(stated.get(program, {}))
-        if linked - named:
-            failures.append(f"{program} holds code of {sorted(linked - named)}, "
-                            "which NOTICES.txt does not name for it")
-        if named - linked:
-            failures.append(f"NOTICES.txt names {sorted(named - linked)} for {program}, which holds none of it")
+    for program, held in holdings(argv).items():
+        named = set(stated.get(program, {})) if program else {p for e in stated.values() for p in e}
+        where = program or "the form"
+        if held - named:
+            failures.append(f"{where} holds parts of {sorted(held - named)}, which NOTICES.txt does not name")
+        if named - held:
+            failures.append(f"NOTICES.txt names {sorted(named - held)} for {where}, which holds none of it")
     versions = {package: version for entries in stated.values() for package, version in entries.items()}
     for package, version in versions.items():
         installed = installed_version(package)
@@ -87,10 +108,13 @@ def main(argv):
         with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8") as text:
             if text.read() not in notices:
                 failures.append(f"NOTICES.txt does not quote the copyright file of {package} whole")
+    for name, whole in licence_texts_given(notices).items():
+        if not whole:
+            failures.append(f"NOTICES.txt does not give the licence {name} whole")
     for failure in failures:
         print("notices_test: " + failure, file=sys.stderr)
     if not failures:
-        print(f"notices_test: {', '.join(sorted(stated))}: every library named, with its notices")
+        print(f"notices_test: {', '.join(sorted(versions))}: every package named, with its notices")
     return 1 if failures else 0
 
 

@@ -1,45 +1,49 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
-# Writes NOTICES.txt: what the Windows programs hold besides RAZU's code,
-# then each library's copyright and licence notices as the Debian package
-# it comes from states them (/usr/share/doc/<package>/copyright), with the
-# package's version. The same installed packages give the same bytes.
+# Writes NOTICES.txt for a form of RAZU that carries other people's work
+# inside it (the statically linked Windows programs, the web page): an
+# introduction saying what it holds, a line for each Debian package it holds
+# a part of, then each package's copyright and licence notices as the
+# package states them (/usr/share/doc/<package>/copyright), with its version,
+# and last the full text of each licence a row asks for from
+# /usr/share/common-licenses (licences that want their text to travel with
+# the work, where the copyright file only names them). The same installed
+# packages give the same bytes.
 #
-#   cmake -DOUTPUT=NOTICES.txt [-DDOC_DIR=/usr/share/doc] -P write_notices.cmake
+#   cmake -DTABLE=bundled.cmake -DOUTPUT=NOTICES.txt [-DDOC_DIR=/usr/share/doc] \
+#         -P write_notices.cmake
+#
+# TABLE sets RAZU_NOTICES_INTRO, the introduction, and RAZU_BUNDLED, one row
+# a Debian package:
+#
+#   package | the files holding it | what of it they hold | its licence
+#           [| licence texts to give in full, by their names in common-licenses]
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/bundled_libraries.cmake)
+include(${TABLE})
 if(NOT DOC_DIR)
     set(DOC_DIR /usr/share/doc)
 endif()
+set(common_licenses /usr/share/common-licenses)
 
 set(rule "========================================================================")
-string(CONCAT text
-    "What razu.exe and razu-calc.exe hold\n"
-    "====================================\n"
-    "\n"
-    "razu.exe and razu-calc.exe are RAZU, free software: you can redistribute\n"
-    "them and/or modify them under the terms of the GNU General Public License\n"
-    "as published by the Free Software Foundation, either version 3 of the\n"
-    "License, or (at your option) any later version. The licence is in\n"
-    "COPYING.txt, beside this file; RAZU's source is published with each\n"
-    "release.\n"
-    "\n"
-    "Each program is linked statically: besides RAZU's own code, it holds parts\n"
-    "of the libraries below, as Debian builds them for MinGW-w64. Their sources\n"
-    "are in Debian's source packages named with them (apt-get source, or\n"
-    "https://sources.debian.org). Their copyright and licence notices follow\n"
-    "the list, as each Debian package states them.\n"
-    "\n")
+set(text "${RAZU_NOTICES_INTRO}\n")
+set(full_texts)
 
 # Packages whose notices are the same text (GCC's two) share it.
 set(index 0)
-foreach(row IN LISTS RAZU_WINDOWS_BUNDLED)
+foreach(row IN LISTS RAZU_BUNDLED)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 package)
     list(GET fields 1 programs)
     list(GET fields 2 what)
     list(GET fields 3 licence)
+    list(LENGTH fields columns)
+    if(columns GREATER 4)
+        list(GET fields 4 texts)
+        string(REPLACE " " ";" texts "${texts}")
+        list(APPEND full_texts ${texts})
+    endif()
     execute_process(
         COMMAND dpkg-query -W "-f=\${Version}|\${source:Package}|\${source:Version}|\${Built-Using}"
                 ${package}
@@ -83,6 +87,15 @@ endforeach()
 
 foreach(group IN LISTS groups)
     string(APPEND text "\n${rule}\n${heading_${group}}${rule}\n\n${notices_${group}}")
+endforeach()
+
+list(REMOVE_DUPLICATES full_texts)
+foreach(name IN LISTS full_texts)
+    if(NOT EXISTS ${common_licenses}/${name})
+        message(FATAL_ERROR "NOTICES.txt: no licence ${common_licenses}/${name}")
+    endif()
+    file(READ ${common_licenses}/${name} licence_text)
+    string(APPEND text "\n${rule}\nThe licence ${name}, in full\n${rule}\n\n${licence_text}")
 endforeach()
 
 file(WRITE ${OUTPUT}.new "${text}")

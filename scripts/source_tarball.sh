@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The RAZU developers
+# The source of the last commit as razu-<version>.tar.gz, the same bytes
+# wherever and whenever it is made: git archive dates every member by the
+# commit, and gzip -n leaves out a name and time of its own.
+#
+#   source_tarball.sh OUTPUT.tar.gz
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+output=${1:?usage: source_tarball.sh OUTPUT.tar.gz}
+version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+git -C "$root" archive --format=tar --prefix="razu-$version/" HEAD | gzip -9n >"$output"
