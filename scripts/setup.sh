@@ -48,7 +48,8 @@ test_packages=(
     libz-mingw-w64-dev nsis
     qemu-user wine wine64
     # the ARM packages installed into throw-away roots of their architecture
-    qemu-user-static mmdebstrap arch-test
+    # (mmdebstrap reads the archive's keys with gpg)
+    qemu-user-static mmdebstrap arch-test gpg
     # the release: its web page's zip, and a look inside each file of it
     # (7zip opens the Windows installer)
     zip 7zip
@@ -159,12 +160,11 @@ case ${1:-} in
     test)
         install_missing --no-install-recommends -- "${run_packages[@]}"
         add_arm_architectures
-        install_missing -- "${web_packages[@]}" "${test_packages[@]}"
+        # Without recommended packages: they would bring some hundreds
+        # (sound, video, desktop services) that no test uses.
+        install_missing --no-install-recommends -- "${web_packages[@]}" "${test_packages[@]}"
         install_missing --no-install-recommends -- \
             "${arm_packages[@]/%/:arm64}" "${arm_packages[@]/%/:armhf}"
-        # npm, for the browser tests' driver: Debian's, unless the Node
-        # installed brings its own (a Node from elsewhere conflicts with it).
-        command -v npm >/dev/null || install_missing -- npm
         generate_test_locales
         bash "$(dirname "$0")/check-host-programs.sh"
         ;;

@@ -23,7 +23,7 @@ case $mode in
 esac
 
 # Building the site needs Emscripten and Node only; the tests and the
-# benchmarks need the browser, npm and the rest of the test list.
+# benchmarks need the browser and the rest of the test list.
 case $mode in
     build | serve) bash "$root/scripts/setup.sh" web ;;
     *) bash "$root/scripts/setup.sh" test ;;
@@ -66,14 +66,15 @@ cmake --build "$work" -j2
 echo "web: the site is in $work/site"
 
 # playwright-core, as pinned, in the build folder; never a browser of its
-# own: the tests drive Debian's chromium.
+# own: the tests drive Debian's chromium. It runs nothing at install, so
+# npm itself is not needed for it.
 install_driver() {
     local npm_dir=$work/npm
     mkdir -p "$npm_dir"
     cp -p "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$npm_dir/"
     if [ ! -f "$npm_dir/node_modules/.package-lock.json" ] ||
         [ "$root/tests/web/package-lock.json" -nt "$npm_dir/node_modules/.package-lock.json" ]; then
-        (cd "$npm_dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+        node "$root/scripts/npm_locked_install.js" "$npm_dir"
     fi
 }
 
