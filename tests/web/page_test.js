@@ -134,6 +134,17 @@ async function startState(context, origin, helper, diagram) {
     check(field.value === '7100' && field.focused && field.start === 0 && field.end === 4,
           'the field starts with 7100, focused and selected: ' + JSON.stringify(field));
     check((await labelTexts(page)).every(text => text === ''), 'the results start empty');
+    // Tahoma from the system, or the page's own asked for before the
+    // window was built rather than once it is laid out.
+    const fonts = await page.evaluate(() => ({
+        requested: performance.getEntriesByType('resource').filter(e => /tahoma(bd)?\.ttf$/.test(e.name))
+            .map(e => e.startTime),
+        ready: performance.getEntriesByName('razu-ready')[0].startTime,
+        local: document.fonts.check('16px "RAZU Tahoma"'),
+    }));
+    check(fonts.requested.length === 2 ? fonts.requested.every(start => start < fonts.ready)
+                                       : fonts.requested.length === 0 && fonts.local,
+          'the fonts are the system\'s or asked for before the window is ready: ' + JSON.stringify(fonts));
     const names = await page.evaluate(() => ['EditFr', 'Button1', 'Button2'].map(
         id => document.getElementById(id).getAttribute('aria-label')));
     check(JSON.stringify(names) === JSON.stringify(['Fréquence en kilohertz', 'Calcul des longueurs',
@@ -586,6 +597,16 @@ async function offline(browser, start = () => startServer(site), stop = stopServ
         if (!navigator.serviceWorker.controller)
             await new Promise(resolve => navigator.serviceWorker.addEventListener('controllerchange', resolve));
     });
+    // The worker kept the files the page had loaded without their coming a
+    // second time: the server sent each of them in full once.
+    if (server.requests) {
+        const requests = server.requests();
+        for (const file of ['/', '/razu.js', '/razu.wasm', '/razu-page.js', '/razu.css', '/antenna.png']) {
+            const full = requests.filter(request => request === `GET ${file} 200`).length;
+            check(full === 1, `${file} was sent in full once, not again for the service worker: ` +
+                              JSON.stringify(requests.filter(request => request.startsWith(`GET ${file} `))));
+        }
+    }
     await stop(server);
     await context.setOffline(true);
     await page.reload();
@@ -608,6 +629,11 @@ async function newVersion(browser, scratch) {
     const worker = path.join(copy, 'sw.js');
     fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/razu-[0-9.]+'/, "razu-999.0.0'"));
     fs.appendFileSync(path.join(copy, 'razu.css'), '/* the next version */\n');
+    // Published later than the first visit: the server's dates, to the
+    // second, tell the files apart.
+    const later = new Date(Date.now() + 10000);
+    for (const file of [worker, path.join(copy, 'razu.css')])
+        fs.utimesSync(file, later, later);
     await page.reload();
     // The new worker installs and then drops the old cache.
     for (let tries = 0; tries < 200; ++tries) {

@@ -158,12 +158,30 @@
         field.focus();
         field.select();
         document.documentElement.dataset.ready = 'true';
+        performance.mark('razu-ready');
+
+        // The site kept for use without a network, replaced when a new
+        // version of it is published. Registered once the page has loaded,
+        // so that the worker finds its files in the browser's cache.
+        if ('serviceWorker' in navigator && window.isSecureContext) {
+            const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+            if (document.readyState === 'complete')
+                register();
+            else
+                window.addEventListener('load', register, {once: true});
+        }
     }
 
-    // The site kept for use without a network, replaced when a new version
-    // of it is published.
-    if ('serviceWorker' in navigator && window.isSecureContext)
-        navigator.serviceWorker.register('sw.js').catch(() => {});
-
-    RazuModule().then(start);
+    // The module compiles while it downloads, away from this thread; in the
+    // meantime the fonts are asked for (when the system has no Tahoma) and
+    // the browser's number formatting is readied, which "Calcul" reads the
+    // decimal separator from and which costs tens of milliseconds the first
+    // time.
+    const module = RazuModule();
+    if (document.fonts) {
+        document.fonts.load('16px "RAZU Tahoma"').catch(() => {});
+        document.fonts.load('bold 16px "RAZU Tahoma"').catch(() => {});
+    }
+    new Intl.NumberFormat().formatToParts(1.5);
+    module.then(start);
 })();
