@@ -32,7 +32,9 @@
         let element;
         switch (component.kind) {
         case 'picture':
-            element = document.createElement('img');
+            // The page shows the diagram before the module has come; it is
+            // then placed and named from the description like the rest.
+            element = document.getElementById(component.name) || document.createElement('img');
             element.src = 'antenna.png';
             element.width = component.width;
             element.height = component.height;
