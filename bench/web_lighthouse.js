@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The RAZU developers
 // Lighthouse's four scores for the web page, mobile and desktop, with
-// Debian's chromium, against the site served on 127.0.0.1. Its performance
-// score follows the machine's load: read it beside the start-up figures.
+// Debian's chromium, against the site served on 127.0.0.1 as the hosting
+// notes say (Debian's nginx with web/hosting/nginx-razu.conf: compressed,
+// with cache lifetimes and the policy as a header). Its performance score
+// follows the machine's load: read it beside the start-up figures.
 //
 //   node web_lighthouse.js SITE_FOLDER LIGHTHOUSE_BIN SCRATCH
 'use strict';
@@ -10,11 +12,11 @@
 const childProcess = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const {startServer, stopServer} = require(path.join(__dirname, '..', 'tests', 'web', 'static_server.js'));
+const {startNginx, stopNginx} = require(path.join(__dirname, '..', 'tests', 'web', 'nginx_server.js'));
 
 (async () => {
     const [site, lighthouse, scratch] = process.argv.slice(2);
-    const server = await startServer(site);
+    const server = await startNginx(site, path.join(__dirname, '..', 'web', 'hosting', 'nginx-razu.conf'), scratch);
     try {
         for (const form of ['mobile', 'desktop']) {
             const report = path.join(scratch, `lighthouse-${form}.json`);
@@ -42,7 +44,7 @@ const {startServer, stopServer} = require(path.join(__dirname, '..', 'tests', 'w
                         (failing.length ? `; short of full marks: ${[...new Set(failing)].join(', ')}` : ''));
         }
     } finally {
-        await stopServer(server);
+        await stopNginx(server);
     }
 })().catch(error => {
     console.error(error);

@@ -105,7 +105,10 @@
         for (const component of ordered) {
             const element = buildComponent(component, form);
             elements[component.name] = element;
-            root.appendChild(element);
+            // The diagram already in place stays there: taken out and put
+            // back, it would be painted anew.
+            if (element.parentNode !== root)
+                root.appendChild(element);
         }
         return elements;
     }
