@@ -134,7 +134,8 @@ windows() {
 
 web() {
     echo "== Web page: the site's size and its start-up in headless Chromium beside the diagram alone"
-    echo "   (goals: the module under 100 KB gzipped, start-up under 1.5x the bare page)"
+    echo "   (goals: the module under 100 KB gzipped; start-up, first and repeat visit, 1.5x the bare page or"
+    echo "   better; Lighthouse 100 for accessibility, best practices and SEO, 90 or more for mobile performance)"
     bash "$root/scripts/web.sh" driver >/dev/null
     local site=$root/build-web/site file total=0 module=0 picture size
     gz() { gzip -9c "$1" | wc -c; }
@@ -158,6 +159,11 @@ web() {
     printf '<!DOCTYPE html>\n<title>bare</title>\n<img src="antenna.png" width="491" height="233" alt="">\n' \
         >"$bare/index.html"
     RAZU_NODE_MODULES=$root/build-web/npm/node_modules node "$root/bench/web_startup.js" "$site" "$bare" "$runs"
+    # Lighthouse, as pinned in bench/web, in the build folder; it drives
+    # Debian's chromium.
+    local npm_dir=$root/build-web/npm-bench
+    node "$root/scripts/npm_locked_install.js" "$root/bench/web" "$npm_dir"
+    node "$root/bench/web_lighthouse.js" "$site" "$npm_dir/node_modules/lighthouse/cli/index.js" "$scratch"
 }
 
 for part in "${parts[@]}"; do

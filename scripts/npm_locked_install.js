@@ -9,7 +9,12 @@
 // only if its SHA-512 is the one the lock records; a package that wants an
 // install script run is refused.
 //
-//   node npm_locked_install.js FOLDER   (FOLDER holds package-lock.json)
+//   node npm_locked_install.js PINS_FOLDER INSTALL_FOLDER
+//
+// PINS_FOLDER holds package.json and package-lock.json; they are copied to
+// INSTALL_FOLDER and its node_modules/ is made anew, unless it already
+// holds what this lock pins. A package's programs are at the paths its
+// package.json names (node_modules/<name>/<path>), run with node.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
@@ -81,13 +86,22 @@ async function install(folder, place, entry) {
   if (tar.status !== 0) throw new Error(`${name}: tar failed: ${tar.stderr}`);
 }
 
+function sameFile(a, b) {
+  return fs.existsSync(a) && fs.existsSync(b) && fs.readFileSync(a).equals(fs.readFileSync(b));
+}
+
 async function main() {
-  const folder = process.argv[2];
-  if (!folder) {
-    console.error('usage: node npm_locked_install.js FOLDER');
+  const [pins, folder] = process.argv.slice(2);
+  if (!pins || !folder) {
+    console.error('usage: node npm_locked_install.js PINS_FOLDER INSTALL_FOLDER');
     process.exit(2);
   }
   const lockFile = path.join(folder, 'package-lock.json');
+  if (sameFile(path.join(pins, 'package-lock.json'), path.join(folder, 'node_modules', '.package-lock.json'))) return;
+  fs.mkdirSync(folder, { recursive: true });
+  for (const file of ['package.json', 'package-lock.json']) {
+    fs.copyFileSync(path.join(pins, file), path.join(folder, file));
+  }
   const lock = JSON.parse(fs.readFileSync(lockFile, 'utf8'));
   if (lock.lockfileVersion < 2 || !lock.packages) throw new Error(`${lockFile}: a lockfile of version 2 or later is needed`);
   const places = Object.keys(lock.packages)

@@ -69,13 +69,7 @@ echo "web: the site is in $work/site"
 # own: the tests drive Debian's chromium. It runs nothing at install, so
 # npm itself is not needed for it.
 install_driver() {
-    local npm_dir=$work/npm
-    mkdir -p "$npm_dir"
-    cp -p "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$npm_dir/"
-    if [ ! -f "$npm_dir/node_modules/.package-lock.json" ] ||
-        [ "$root/tests/web/package-lock.json" -nt "$npm_dir/node_modules/.package-lock.json" ]; then
-        node "$root/scripts/npm_locked_install.js" "$npm_dir"
-    fi
+    node "$root/scripts/npm_locked_install.js" "$root/tests/web" "$work/npm"
 }
 
 case $mode in

@@ -6,6 +6,7 @@
 // and every answer goes out the same way or as UTF-8 JSON.
 
 #include <cstddef>
+#include <malloc.h>
 #include <string>
 
 #include "calcul_longueurs.h"
@@ -56,6 +57,13 @@ const char* razu_form_json()
     if (g_formJson.empty())
         g_formJson = razu::FormJson(razu::kForm1, razu::ApplicationTitleFor(u"razu", kProperties));
     return g_formJson.c_str();
+}
+
+// The bytes the module's allocator holds for the program now: a long
+// session must not make it grow once warm.
+std::size_t razu_heap_in_use()
+{
+    return static_cast<std::size_t>(mallinfo().uordblks);
 }
 
 } // extern "C"

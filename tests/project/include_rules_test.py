@@ -38,7 +38,9 @@ MAY_INCLUDE_SYSTEM = {
     # Emscripten. None names another's.
     "window": [r"Q\w+", r"cups/cups\.h", r"unistd\.h", r"sys/socket\.h"],
     "win32": [r"(windows|commctrl|winspool|uxtheme|shlwapi|oleacc)\.h"],
-    "web": [r"emscripten\.h"],
+    # The web module may also read its allocator's figures (the long
+    # session's test watches them).
+    "web": [r"emscripten\.h", r"razu_web\.cpp:malloc\.h"],
 }
 
 STANDARD = re.compile(r"[a-z_]+")

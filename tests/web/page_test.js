@@ -6,8 +6,9 @@
 //
 //   node page_test.js SITE_FOLDER
 //
-// RAZU_CHROMIUM names the browser, RAZU_NODE_MODULES the folder holding
-// playwright-core; RAZU_WEB_SHOTS, when set, a folder for screenshots to
+// RAZU_CHROMIUM names the browser, RAZU_NGINX the nginx the hosting example
+// is tried with, RAZU_NODE_MODULES the folder holding playwright-core and
+// axe-core; RAZU_WEB_SHOTS, when set, a folder for screenshots to
 // look at; RAZU_WEB_ONLY, a comma-separated list of the steps to run.
 'use strict';
 
@@ -17,6 +18,7 @@ const os = require('os');
 const path = require('path');
 const {chromium} = require(path.join(process.env.RAZU_NODE_MODULES || 'node_modules', 'playwright-core'));
 const {startServer, stopServer} = require('./static_server.js');
+const {startNginx, stopNginx} = require('./nginx_server.js');
 
 const site = path.resolve(process.argv[2]);
 const shots = process.env.RAZU_WEB_SHOTS;
@@ -132,6 +134,17 @@ async function startState(context, origin, helper, diagram) {
     check(field.value === '7100' && field.focused && field.start === 0 && field.end === 4,
           'the field starts with 7100, focused and selected: ' + JSON.stringify(field));
     check((await labelTexts(page)).every(text => text === ''), 'the results start empty');
+    // Tahoma from the system, or the page's own asked for before the
+    // window was built rather than once it is laid out.
+    const fonts = await page.evaluate(() => ({
+        requested: performance.getEntriesByType('resource').filter(e => /tahoma(bd)?\.ttf$/.test(e.name))
+            .map(e => e.startTime),
+        ready: performance.getEntriesByName('razu-ready')[0].startTime,
+        local: document.fonts.check('16px "RAZU Tahoma"'),
+    }));
+    check(fonts.requested.length === 2 ? fonts.requested.every(start => start < fonts.ready)
+                                       : fonts.requested.length === 0 && fonts.local,
+          'the fonts are the system\'s or asked for before the window is ready: ' + JSON.stringify(fonts));
     const names = await page.evaluate(() => ['EditFr', 'Button1', 'Button2'].map(
         id => document.getElementById(id).getAttribute('aria-label')));
     check(JSON.stringify(names) === JSON.stringify(['Fréquence en kilohertz', 'Calcul des longueurs',
@@ -294,23 +307,247 @@ async function screens(browser, origin, helper, diagram) {
         await context.close();
     }
 
-    // A phone: the whole window, scaled to the width, used by touch.
-    const context = await browser.newContext({viewport: {width: 360, height: 640}, deviceScaleFactor: 2,
-                                              isMobile: true, hasTouch: true, serviceWorkers: 'block'});
-    const page = await open(context, origin);
-    const fit = await page.evaluate(() => {
-        const r = document.getElementById('form').getBoundingClientRect();
-        return {left: r.left, right: r.right, width: r.width, height: r.height,
-                scrollWidth: document.documentElement.scrollWidth};
+}
+
+// What a thumb and an eye need on a phone, measured in CSS pixels on the
+// page as laid out: the controls' sizes, every text's size as drawn (its
+// font size times any scaling), what is off the screen, and each result at
+// its place over the diagram as scaled.
+function phoneLayout(page) {
+    return page.evaluate(([resultLabels, formWidth]) => {
+        const rect = element => {
+            const r = element.getBoundingClientRect();
+            return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height};
+        };
+        const picture = rect(document.getElementById('RAZU'));
+        const scale = picture.width / formWidth;
+        const shown = Array.from(document.querySelectorAll('#form > *, #error-box[open] *'))
+            .filter(element => element.getClientRects().length > 0);
+        const texts = shown.filter(element => Array.from(element.childNodes).some(
+            node => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== '') || element.matches('input'));
+        return {
+            viewport: {width: document.documentElement.clientWidth, height: window.innerHeight},
+            scrollWidth: document.documentElement.scrollWidth,
+            scrollHeight: document.documentElement.scrollHeight,
+            picture,
+            scale,
+            controls: ['EditFr', 'Button1', 'Button2', 'error-ok']
+                .map(id => document.getElementById(id))
+                .filter(element => element.getClientRects().length > 0)
+                .map(element => ({id: element.id, ...rect(element)})),
+            // Drawn size: the font size times the ratio of the drawn to the
+            // laid-out width (a transform shows there).
+            textSizes: texts.map(element => ({
+                id: element.id || element.tagName,
+                size: parseFloat(getComputedStyle(element).fontSize) *
+                      element.getBoundingClientRect().width / parseFloat(getComputedStyle(element).width),
+            })),
+            boxes: shown.map(element => ({id: element.id || element.tagName, ...rect(element)})),
+            results: resultLabels.map(name => ({
+                id: name, ...rect(document.getElementById(name)),
+            })),
+            inputMode: document.getElementById('EditFr').inputMode,
+            fieldType: document.getElementById('EditFr').type,
+        };
+    }, [resultLabels, form.width]);
+}
+
+function checkPhoneLayout(layout, what) {
+    const {viewport} = layout;
+    check(layout.scrollWidth <= viewport.width, `${what}: no sideways scrolling: ${layout.scrollWidth}`);
+    check(layout.scrollHeight <= viewport.height, `${what}: nothing below the screen: ${layout.scrollHeight}`);
+    const off = layout.boxes.filter(b => b.left < 0 || b.top < 0 || b.right > viewport.width + 0.01 ||
+                                         b.bottom > viewport.height + 0.01);
+    check(off.length === 0, `${what}: nothing off the screen: ${JSON.stringify(off)}`);
+    const small = layout.controls.filter(c => c.width < 44 || c.height < 44);
+    check(layout.controls.length >= 3 && small.length === 0,
+          `${what}: every control is at least 44 x 44 to touch: ${JSON.stringify(small)}`);
+    const tiny = layout.textSizes.filter(t => t.size < 12 - 0.01);
+    check(layout.textSizes.length >= 3 && tiny.length === 0, `${what}: no text under 12 pixels: ${JSON.stringify(tiny)}`);
+    // Overlapping controls would take each other's touches.
+    const c = layout.controls.filter(control => control.id !== 'error-ok');
+    for (let i = 0; i < c.length; ++i)
+        for (let j = i + 1; j < c.length; ++j)
+            check(c[i].right <= c[j].left || c[j].right <= c[i].left || c[i].bottom <= c[j].top ||
+                  c[j].bottom <= c[i].top, `${what}: ${c[i].id} and ${c[j].id} do not overlap`);
+    check(Math.abs(layout.picture.height / layout.picture.width - form.height / form.width) < 0.01,
+          `${what}: the diagram keeps its proportions: ${JSON.stringify(layout.picture)}`);
+}
+
+async function phones(browser, origin) {
+    const sizes = [
+        {what: 'a 360 x 640 phone (portrait)', viewport: {width: 360, height: 640}, shot: 'phone-360x640.png'},
+        {what: 'a 640 x 360 phone (landscape)', viewport: {width: 640, height: 360}, shot: 'phone-640x360.png'},
+        // A desktop window narrower than the window takes the same layout.
+        {what: 'a 400-pixel desktop window', viewport: {width: 400, height: 700}, mouse: true,
+         shot: 'narrow-400x700.png'},
+    ];
+    for (const size of sizes) {
+        const context = await browser.newContext({viewport: size.viewport, deviceScaleFactor: 2,
+                                                  isMobile: !size.mouse, hasTouch: !size.mouse,
+                                                  serviceWorkers: 'block'});
+        const page = await open(context, origin);
+        if (size.mouse)
+            page.tap = selector => page.click(selector);
+        let layout = await phoneLayout(page);
+        check(layout.inputMode === 'numeric' && layout.fieldType === 'text',
+              `${size.what}: the field asks for a digit keyboard and takes any text`);
+        checkPhoneLayout(layout, size.what + ', at start');
+        await page.tap('#Button1');
+        check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results7100), size.what + ': Calcul by touch');
+        await page.fill('#EditFr', '3600');
+        await page.tap('#Button1');
+        check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results3600), size.what + ': 3600 by touch');
+        layout = await phoneLayout(page);
+        checkPhoneLayout(layout, size.what + ', with the results');
+        // Each result where it stands on the diagram, scaled with it.
+        layout.results.forEach((r, i) => {
+            const x = r.left - layout.picture.left;
+            const y = r.top - layout.picture.top;
+            check(Math.abs(x - resultPlaces[i][0] * layout.scale) < 0.5 &&
+                  Math.abs(y - resultPlaces[i][1] * layout.scale) < 0.5 &&
+                  r.right <= layout.picture.right && r.bottom <= layout.picture.bottom,
+                  `${size.what}: ${r.id} over the diagram at ${resultPlaces[i]} scaled by ${layout.scale}: ${x},${y}`);
+        });
+        if (shots)
+            await page.screenshot({path: path.join(shots, size.shot)});
+        await page.fill('#EditFr', 'abc');
+        await page.tap('#Button1');
+        await page.waitForSelector('#error-box[open]');
+        layout = await phoneLayout(page);
+        checkPhoneLayout(layout, size.what + ', the error box');
+        check(layout.controls.some(control => control.id === 'error-ok'), size.what + ': the box\'s OK is measured');
+        if (shots)
+            await page.screenshot({path: path.join(shots, size.shot.replace('.png', '-error.png'))});
+        await page.tap('#error-ok');
+        check(!(await page.evaluate(() => document.getElementById('error-box').open)), size.what + ': OK closes the box');
+        check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results3600),
+              size.what + ': the results stay after the box');
+        await context.close();
+    }
+}
+
+// axe-core, as a peer would run it: the page at start, after Calcul and
+// with the error box open, in the desktop window and on a phone.
+const axeSource = fs.readFileSync(require.resolve(path.join(process.env.RAZU_NODE_MODULES || 'node_modules',
+                                                            'axe-core', 'axe.min.js')), 'utf8');
+const axeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+
+async function axeViolations(page) {
+    // Evaluated through the browser's debugging channel, which the page's
+    // Content Security Policy does not govern.
+    if (!(await page.evaluate(() => typeof window.axe !== 'undefined')))
+        await page.evaluate(axeSource);
+    return page.evaluate(async tags => {
+        const results = await window.axe.run(document, {runOnly: {type: 'tag', values: tags}});
+        return {passes: results.passes.length,
+                violations: results.violations.map(v => v.id + ' (' + v.nodes.map(n => n.target.join(' ')).join(', ') + ')')};
+    }, axeTags);
+}
+
+async function audits(browser, origin) {
+    const layouts = [
+        {what: 'the desktop window', options: {viewport: {width: 1280, height: 800}}},
+        {what: 'a 360 x 640 phone', options: {viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true}},
+    ];
+    const states = [
+        {what: 'at start', reach: async () => {}},
+        {what: 'after Calcul', reach: page => calcul(page, '3600')},
+        {what: 'with the error box open', reach: async page => {
+            await calcul(page, 'abc');
+            await page.waitForSelector('#error-box[open]');
+        }},
+    ];
+    for (const layout of layouts) {
+        const context = await browser.newContext({...layout.options, serviceWorkers: 'block'});
+        const page = await open(context, origin);
+        for (const state of states) {
+            await state.reach(page);
+            const {passes, violations} = await axeViolations(page);
+            check(passes > 10 && violations.length === 0,
+                  `axe, ${layout.what}, ${state.what}: ${passes} rules pass; violations: ${violations.join('; ')}`);
+        }
+        await context.close();
+    }
+}
+
+// Keeps the page's module where the test can read its memory: the factory
+// razu.js defines is wrapped as it is defined. Runs in the page before its
+// scripts.
+function keepModule() {
+    let factory;
+    Object.defineProperty(window, 'RazuModule', {
+        configurable: true,
+        get: () => factory,
+        set: make => {
+            factory = (...args) => make(...args).then(module => {
+                window.razuKeptModule = module;
+                return module;
+            });
+        },
     });
-    check(fit.left >= 0 && fit.right <= 360 && fit.scrollWidth <= 360,
-          'on a 360-pixel phone the window fits without scrolling: ' + JSON.stringify(fit));
-    check(Math.abs(fit.width / fit.height - form.width / form.height) < 0.01 && fit.width > 350,
-          'scaled to the width, keeping its proportions: ' + JSON.stringify(fit));
-    await page.tap('#Button1');
-    check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results7100), 'Calcul by touch');
-    if (shots)
-        await page.screenshot({path: path.join(shots, 'phone-360x640.png')});
+}
+
+// A long session: 1000 Calcul of changing frequencies and 100 error boxes,
+// through the page's own events. Once warm, neither the page's JavaScript
+// heap nor the module's memory grows, and no node or listener piles up.
+async function longSession(browser, origin) {
+    const context = await browser.newContext({viewport: {width: 1280, height: 800}, serviceWorkers: 'block'});
+    await context.addInitScript(keepModule);
+    const page = await open(context, origin);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    // Calcul `calculs` times from frequency number `first` on, with an error
+    // box (of one of ten lengths) after every tenth.
+    const run = (first, calculs) => page.evaluate(([first, calculs]) => {
+        const field = document.getElementById('EditFr');
+        const calcul = document.getElementById('Button1');
+        const box = document.getElementById('error-box');
+        let boxes = 0;
+        for (let i = first; i < first + calculs; ++i) {
+            field.value = String(1000 + (i * 37) % 29000);
+            calcul.click();
+            if (i % 10 === 9) {
+                field.value = 'x'.repeat(10 + (boxes % 10) * 150) + i;
+                calcul.click();
+                if (box.open)
+                    ++boxes;
+                document.getElementById('error-ok').click();
+            }
+        }
+        return boxes;
+    }, [first, calculs]);
+    const measure = async () => {
+        await page.evaluate(() => new Promise(resolve => setTimeout(resolve, 50)));
+        await cdp.send('HeapProfiler.collectGarbage');
+        const {metrics} = await cdp.send('Performance.getMetrics');
+        const named = Object.fromEntries(metrics.map(metric => [metric.name, metric.value]));
+        const module = await page.evaluate(() => ({
+            allocated: window.razuKeptModule._razu_heap_in_use(),
+            memory: window.razuKeptModule.HEAPU8.length,
+        }));
+        return {jsHeap: named.JSHeapUsedSize, nodes: named.Nodes, listeners: named.JSEventListeners, ...module};
+    };
+    const warmBoxes = await run(0, 100);
+    const warm = await measure();
+    const boxes = warmBoxes + await run(100, 900);
+    const after = await measure();
+    check(boxes === 100, `the long session showed 100 error boxes: ${boxes}`);
+    const what = `warm ${JSON.stringify(warm)}, after 1000 ${JSON.stringify(after)}`;
+    check(after.nodes <= warm.nodes && after.listeners <= warm.listeners, 'no node or listener piles up: ' + what);
+    check(after.allocated <= warm.allocated && after.memory === warm.memory,
+          "the module's memory stays flat: " + what);
+    // A leak of a hundred bytes a Calcul would show; the collector's
+    // bookkeeping moves by less.
+    check(after.jsHeap - warm.jsHeap < 64 * 1024, "the page's JavaScript heap stays flat: " + what);
+    console.log('  long session: ' + what);
+    await calcul(page, 'abc');
+    await page.waitForSelector('#error-box[open]');
+    check(await page.evaluate(() => document.getElementById('error-text').textContent) ===
+          "''abc'' n'est pas une valeur entière valide.", 'the last error box is right');
+    await page.keyboard.press('Enter');
+    await calcul(page, '3600');
+    check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results3600), 'the last results are right');
     await context.close();
 }
 
@@ -351,8 +588,8 @@ async function printing(context, origin, helper, diagram, scratch) {
     await page.close();
 }
 
-async function offline(browser) {
-    const server = await startServer(site);
+async function offline(browser, start = () => startServer(site), stop = stopServer) {
+    const server = await start();
     const context = await browser.newContext();
     const page = await open(context, server.origin);
     await page.evaluate(async () => {
@@ -360,7 +597,17 @@ async function offline(browser) {
         if (!navigator.serviceWorker.controller)
             await new Promise(resolve => navigator.serviceWorker.addEventListener('controllerchange', resolve));
     });
-    await stopServer(server);
+    // The worker kept the files the page had loaded without their coming a
+    // second time: the server sent each of them in full once.
+    if (server.requests) {
+        const requests = server.requests();
+        for (const file of ['/', '/razu.js', '/razu.wasm', '/razu-page.js', '/razu.css', '/antenna.png']) {
+            const full = requests.filter(request => request === `GET ${file} 200`).length;
+            check(full === 1, `${file} was sent in full once, not again for the service worker: ` +
+                              JSON.stringify(requests.filter(request => request.startsWith(`GET ${file} `))));
+        }
+    }
+    await stop(server);
     await context.setOffline(true);
     await page.reload();
     await page.waitForSelector('html[data-ready]');
@@ -382,6 +629,11 @@ async function newVersion(browser, scratch) {
     const worker = path.join(copy, 'sw.js');
     fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/razu-[0-9.]+'/, "razu-999.0.0'"));
     fs.appendFileSync(path.join(copy, 'razu.css'), '/* the next version */\n');
+    // Published later than the first visit: the server's dates, to the
+    // second, tell the files apart.
+    const later = new Date(Date.now() + 10000);
+    for (const file of [worker, path.join(copy, 'razu.css')])
+        fs.utimesSync(file, later, later);
     await page.reload();
     // The new worker installs and then drops the old cache.
     for (let tries = 0; tries < 200; ++tries) {
@@ -398,6 +650,52 @@ async function newVersion(browser, scratch) {
           'a new version replaces the kept site: ' + JSON.stringify(before));
     await context.close();
     await stopServer(server);
+}
+
+// The hosting example: nginx with the published settings, what it sends
+// for each kind of file, and the page's steps behind it.
+function headersOf(url) {
+    return new Promise((resolve, reject) => {
+        require('http').get(url, {headers: {'Accept-Encoding': 'gzip'}}, response => {
+            response.resume();
+            resolve(response.headers);
+        }).on('error', reject);
+    });
+}
+
+async function behindNginx(browser, helper, diagram, scratch) {
+    const settings = path.join(__dirname, '..', '..', 'web', 'hosting', 'nginx-razu.conf');
+    const start = () => startNginx(site, settings, scratch);
+    const server = await start();
+    try {
+        const files = [
+            {file: '', type: 'text/html; charset=utf-8', gzip: true, cache: 'no-cache'},
+            {file: 'razu.wasm', type: 'application/wasm', gzip: true, cache: 'no-cache'},
+            {file: 'razu.js', type: 'application/javascript; charset=utf-8', gzip: true, cache: 'no-cache'},
+            {file: 'sw.js', type: 'application/javascript; charset=utf-8', gzip: true, cache: 'no-cache'},
+            {file: 'manifest.webmanifest', type: 'application/manifest+json; charset=utf-8', gzip: true,
+             cache: 'no-cache'},
+            {file: 'tahoma.ttf', type: 'font/ttf', gzip: true, cache: 'max-age=604800'},
+            {file: 'antenna.png', type: 'image/png', gzip: false, cache: 'max-age=604800'},
+        ];
+        for (const f of files) {
+            const headers = await headersOf(server.origin + '/' + f.file);
+            const got = {type: headers['content-type'], gzip: headers['content-encoding'] === 'gzip',
+                         cache: headers['cache-control'], policy: headers['content-security-policy'] || ''};
+            check(got.type === f.type && got.gzip === f.gzip && got.cache === f.cache &&
+                  got.policy.includes("script-src 'self' 'wasm-unsafe-eval'") &&
+                  got.policy.includes("frame-ancestors 'none'"),
+                  `nginx sends ${f.file || 'the page'} as ${f.type}, ${f.gzip ? '' : 'not '}compressed, ` +
+                  `${f.cache}, with the policy: ${JSON.stringify(got)}`);
+        }
+        const context = await browser.newContext({viewport: {width: 1280, height: 800}, serviceWorkers: 'block'});
+        await startState(context, server.origin, helper, diagram);
+        await calculations(context, server.origin);
+        await context.close();
+    } finally {
+        await stopNginx(server);
+    }
+    await offline(browser, start, stopNginx);
 }
 
 async function main() {
@@ -420,9 +718,13 @@ async function main() {
             ['keys', () => keys(context, server.origin)],
             ['the locale\'s separator', () => locale(browser, server.origin)],
             ['screens', () => screens(browser, server.origin, helper, diagram)],
+            ['phones', () => phones(browser, server.origin)],
+            ['accessibility audits', () => audits(browser, server.origin)],
+            ['a long session', () => longSession(browser, server.origin)],
             ['printing', () => printing(context, server.origin, helper, diagram, scratch)],
             ['offline', () => offline(browser)],
             ['a new version', () => newVersion(browser, scratch)],
+            ['behind nginx', () => behindNginx(browser, helper, diagram, scratch)],
         ];
         // RAZU_WEB_ONLY=name,name runs only those steps.
         const only = process.env.RAZU_WEB_ONLY ? process.env.RAZU_WEB_ONLY.split(',') : null;

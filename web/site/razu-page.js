@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The RAZU developers
 // The page's events: the window built from the description the module
-// gives, "Calcul" asking the module, the error box, printing, fitting a
-// small screen, and the service worker that keeps the site for offline use.
+// gives, "Calcul" asking the module, the error box, printing, and the
+// service worker that keeps the site for offline use.
 // Every result, message and position comes from the C++ core.
 'use strict';
 
@@ -28,13 +28,13 @@
         }
     }
 
-    function px(value) { return value + 'px'; }
-
     function buildComponent(component, form) {
         let element;
         switch (component.kind) {
         case 'picture':
-            element = document.createElement('img');
+            // The page shows the diagram before the module has come; it is
+            // then placed and named from the description like the rest.
+            element = document.getElementById(component.name) || document.createElement('img');
             element.src = 'antenna.png';
             element.width = component.width;
             element.height = component.height;
@@ -55,26 +55,28 @@
             element = document.createElement('input');
             element.type = 'text';
             element.value = component.text;
+            // A digit keyboard on a phone; any text is still accepted,
+            // and what is not a number gets the core's error box.
+            element.inputMode = 'numeric';
             element.autocomplete = 'off';
             element.spellcheck = false;
             element.setAttribute('autocapitalize', 'off');
-            element.style.width = px(component.width);
-            element.style.height = px(component.height);
             break;
         case 'button':
             element = document.createElement('button');
             element.type = 'button';
             element.textContent = component.text;
-            element.style.width = px(component.width);
-            element.style.height = px(component.height);
             break;
         }
         element.id = component.name;
-        element.style.left = px(component.left);
-        element.style.top = px(component.top);
+        // Turned into pixels by the style sheet, for the window or a phone.
+        element.style.setProperty('--x', component.left);
+        element.style.setProperty('--y', component.top);
+        element.style.setProperty('--w', component.width);
+        element.style.setProperty('--h', component.height);
         const fontHeight = component.fontHeight || (component.kind === 'picture' ? 0 : form.fontHeight);
         if (fontHeight)
-            element.style.fontSize = px(fontHeight);
+            element.style.setProperty('--fh', fontHeight);
         element.style.fontWeight = component.bold ? 'bold' : 'normal';
         if (component.kind !== 'picture' && component.accessibleName)
             element.setAttribute('aria-label', component.accessibleName);
@@ -88,8 +90,9 @@
 
     function buildForm(form) {
         const root = document.getElementById('form');
-        root.style.width = px(form.clientWidth);
-        root.style.height = px(form.clientHeight);
+        const fit = document.getElementById('fit');
+        fit.style.setProperty('--form-w', form.clientWidth);
+        fit.style.setProperty('--form-h', form.clientHeight);
         root.setAttribute('aria-label', form.caption);
         document.title = form.caption;
         const elements = {};
@@ -102,23 +105,12 @@
         for (const component of ordered) {
             const element = buildComponent(component, form);
             elements[component.name] = element;
-            root.appendChild(element);
+            // The diagram already in place stays there: taken out and put
+            // back, it would be painted anew.
+            if (element.parentNode !== root)
+                root.appendChild(element);
         }
         return elements;
-    }
-
-    // The whole window on a narrow screen, scaled to its width.
-    function fitToScreen(form) {
-        const fit = document.getElementById('fit');
-        const root = document.getElementById('form');
-        const resize = () => {
-            const scale = Math.min(1, document.documentElement.clientWidth / form.clientWidth);
-            root.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
-            fit.style.width = px(form.clientWidth * scale);
-            fit.style.height = px(form.clientHeight * scale);
-        };
-        resize();
-        window.addEventListener('resize', resize);
     }
 
     function errorBox(caption) {
@@ -143,7 +135,6 @@
     function start(module) {
         const form = JSON.parse(module.UTF8ToString(module._razu_form_json()));
         const elements = buildForm(form);
-        fitToScreen(form);
         const field = elements.EditFr;
         const showError = errorBox(form.errorCaption);
 
@@ -172,12 +163,30 @@
         field.focus();
         field.select();
         document.documentElement.dataset.ready = 'true';
+        performance.mark('razu-ready');
+
+        // The site kept for use without a network, replaced when a new
+        // version of it is published. Registered once the page has loaded,
+        // so that the worker finds its files in the browser's cache.
+        if ('serviceWorker' in navigator && window.isSecureContext) {
+            const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+            if (document.readyState === 'complete')
+                register();
+            else
+                window.addEventListener('load', register, {once: true});
+        }
     }
 
-    // The site kept for use without a network, replaced when a new version
-    // of it is published.
-    if ('serviceWorker' in navigator && window.isSecureContext)
-        navigator.serviceWorker.register('sw.js').catch(() => {});
-
-    RazuModule().then(start);
+    // The module compiles while it downloads, away from this thread; in the
+    // meantime the fonts are asked for (when the system has no Tahoma) and
+    // the browser's number formatting is readied, which "Calcul" reads the
+    // decimal separator from and which costs tens of milliseconds the first
+    // time.
+    const module = RazuModule();
+    if (document.fonts) {
+        document.fonts.load('16px "RAZU Tahoma"').catch(() => {});
+        document.fonts.load('bold 16px "RAZU Tahoma"').catch(() => {});
+    }
+    new Intl.NumberFormat().formatToParts(1.5);
+    module.then(start);
 })();
