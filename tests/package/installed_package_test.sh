@@ -44,8 +44,11 @@ autopkgtest --output-dir="$work/autopkgtest" "$deb" "$work/source/" -- null || s
 cat "$work/autopkgtest/summary" 2>/dev/null || true
 
 echo "== removing and purging"
-DEBIAN_FRONTEND=noninteractive apt-get -y -q purge razu </dev/null >"$work/apt.log" 2>&1 ||
-    { cat "$work/apt.log" >&2; fail "apt-get purge failed"; }
+if dpkg-query -W -f='${Status}' razu 2>/dev/null | grep -q 'installed'; then
+    DEBIAN_FRONTEND=noninteractive apt-get -y -q purge razu </dev/null >"$work/apt.log" 2>&1 ||
+        { cat "$work/apt.log" >&2; fail "apt-get purge failed"; }
+fi
+# 8 is no test run at all.
 [ "$status" -eq 0 ] || fail "autopkgtest failed (status $status)"
 state=$(dpkg-query -W -f='${Status}' razu 2>/dev/null || true)
 [ -z "$state" ] || [ "$state" = "unknown ok not-installed" ] || fail "dpkg still knows razu: $state"
