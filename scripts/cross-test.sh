@@ -113,7 +113,7 @@ for target in "${targets[@]}"; do
     case $target in
         arm64 | armhf)
             echo "== $target: the Debian package, its build's tests run under qemu"
-            debian_package "$target" -b
+            debian_package "$target" -b -Pcross
             grep -E '^(100% tests passed|[0-9]+% tests passed)' "$work/deb-$target.log" || true
             ;;
         windows)
