@@ -9,9 +9,8 @@
 # status byte for byte. Any difference fails.
 #
 # For 64-bit and 32-bit ARM (the Raspberry Pi) it builds the whole program,
-# the Qt window included, with the distribution's flags as a release is
-# built (scripts/release_configure.sh), against Debian's multiarch Qt, CUPS
-# and zlib; runs the calculation's, the core's and razu-calc's tests under
+# the Qt window included, as a release builds it, against Debian's multiarch
+# Qt, CUPS and zlib; runs the calculation's, the core's and razu-calc's tests under
 # qemu (on 64-bit ARM the window's tests too, but for those that start a
 # program of their own, which qemu-user cannot): the Debian package's own
 # build, dpkg-buildpackage -a<arch> from debian/ (scripts/debian-package.sh),
