@@ -9,13 +9,15 @@
 # status byte for byte. Any difference fails.
 #
 # For 64-bit and 32-bit ARM (the Raspberry Pi) it builds the whole program,
-# the Qt window included, with the distribution's flags as a release is
-# built (scripts/release_configure.sh), against Debian's multiarch Qt, CUPS
-# and zlib; runs the calculation's, the core's and razu-calc's tests under
+# the Qt window included, as a release builds it, against Debian's multiarch
+# Qt, CUPS and zlib; runs the calculation's, the core's and razu-calc's tests under
 # qemu (on 64-bit ARM the window's tests too, but for those that start a
-# program of their own, which qemu-user cannot), and makes its Debian package
-# from that same build, checked by lintian, compared with this machine's and
-# installed in a throw-away root (tests/package/foreign_package_test.sh).
+# program of their own, which qemu-user cannot): the Debian package's own
+# build, dpkg-buildpackage -a<arch> from debian/ (scripts/debian-package.sh),
+# whose tests debian/rules runs. The package is checked by lintian, compared
+# with this machine's and installed in a throw-away root
+# (tests/package/foreign_package_test.sh). This machine's package, built the
+# same way, is tested installed by autopkgtest (debian/tests), as root.
 # Last, a release made in another clone must give the same bytes as the
 # amd64 package and the Windows installer built here
 # (tests/release/reproducible_test.sh).
@@ -79,29 +81,39 @@ if SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
 else
     unset SOURCE_DATE_EPOCH
 fi
+version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+package_version=$(cd "$root" && dpkg-parsechangelog -S Version)
+# debian_package ARCH [dpkg-buildpackage option...]: the Debian package of
+# the work tree, in $work/deb-ARCH; its build folder is package_build ARCH.
+debian_package() {
+    local arch=$1
+    shift
+    bash "$root/scripts/debian-package.sh" "$arch" "$work/deb-$arch" - "$@" \
+        >"$work/deb-$arch.log" 2>&1 || { tail -n 60 "$work/deb-$arch.log"; return 1; }
+}
+package_build() { echo "$work/deb-$1/razu-$version/obj-$(dpkg-architecture -a"$1" -qDEB_HOST_GNU_TYPE 2>/dev/null)"; }
 folder_started=$SECONDS
-# The cross builds draw their icons with the native icon painter, and the
-# Windows printout is tested by a native program.
-# The ARM packages are compared with the native one.
-echo "== native razu, razu-calc and icon painter"
-native_targets=(razu razu-calc razu-printout razu-paint-icon man-razu.1 man-razu-calc.1
-                package-changelog)
+# The ARM packages are compared with the native one, razu-calc's outputs
+# with the native razu-calc's. The Windows build draws its icon with the
+# native icon painter, and its printout is tested by a native program.
+native_arch=$(dpkg --print-architecture)
+echo "== native Debian package (its tests run in the main suite)"
+DEB_BUILD_OPTIONS=nocheck debian_package "$native_arch" -Pnocheck
+native_build=$(package_build "$native_arch")
+native_deb=$work/deb-$native_arch/razu_${package_version}_$native_arch.deb
+paint_icon=-DRAZU_PAINT_ICON=$native_build/resources/razu-paint-icon
 if [ "$with_windows" = 1 ]; then
     release_configure amd64 -DBUILD_TESTING=ON -DRAZU_BENCH=OFF
-    build amd64 "${native_targets[@]}" wine_print_tests
-else
-    release_configure amd64 -DBUILD_TESTING=OFF -DRAZU_BENCH=OFF
-    build amd64 "${native_targets[@]}"
+    build amd64 wine_print_tests
 fi
-paint_icon=-DRAZU_PAINT_ICON=$work/amd64/resources/razu-paint-icon
 echo "(native configured and built in $((SECONDS - folder_started)) s)"
 for target in "${targets[@]}"; do
     folder_started=$SECONDS
     case $target in
         arm64 | armhf)
-            echo "== $target: razu, razu-calc, their tests"
-            release_configure "$target" -DBUILD_TESTING=ON -DRAZU_BENCH=OFF "$paint_icon"
-            build "$target"
+            echo "== $target: the Debian package, its build's tests run under qemu"
+            debian_package "$target" -b -Pcross
+            grep -E '^(100% tests passed|[0-9]+% tests passed)' "$work/deb-$target.log" || true
             ;;
         windows)
             echo "== windows: calculation, razu-calc, razu.exe, their tests and the installer"
@@ -140,51 +152,34 @@ fi
 # The command that runs razu-calc on a target, as an array.
 razu_calc_command() {
     case $1 in
-        native) echo "$work/amd64/app/razu-calc" ;;
-        arm64) printf '%s\n' qemu-aarch64 -L / "$work/arm64/app/razu-calc" ;;
-        armhf) printf '%s\n' qemu-arm -L / "$work/armhf/app/razu-calc" ;;
+        native) echo "$native_build/app/razu-calc" ;;
+        arm64) printf '%s\n' qemu-aarch64 -L / "$(package_build arm64)/app/razu-calc" ;;
+        armhf) printf '%s\n' qemu-arm -L / "$(package_build armhf)/app/razu-calc" ;;
         windows) printf '%s\n' wine "$work/win64/app/razu-calc.exe" ;;
         wasm) printf '%s\n' node "${RAZU_WEB_DIR:-$root/build-web}/app/razu-calc.js" ;;
     esac
 }
 
-for target in "${targets[@]}"; do
-    [ "$target" = wasm ] && continue
-    echo "== $target: tests"
+# The ARM builds' tests ran in their package builds (debian/rules).
+if [ "$with_windows" = 1 ]; then
+    echo "== windows: tests"
     tests_started=$SECONDS
-    folder=$target
-    selection=()
-    case $target in
-        windows) folder=win64 ;;
-        arm64 | armhf)
-            # On arm64 the window's tests too, but not those that start a
-            # program of their own (the drawing program, the private print
-            # scheduler): qemu-user 7.2 refuses the clone with CLONE_PIDFD
-            # that Qt's QProcess makes, so no child ever starts.
-            # RAZU_CROSS_WINDOW_TESTS=all runs them anyway.
-            if [ "$target" = armhf ]; then
-                selection=(-R '^(calc_tests|core_tests|png_image_tests|razu_calc_cli)$')
-            elif [ "${RAZU_CROSS_WINDOW_TESTS:-}" != all ]; then
-                selection=(-E '^(diagram_tests|printout_tests|printer_open_tests|printout_scaled_screen_tests|window_print_tests|printout_module_tests|print_faults_tests|long_session_tests)$')
-            fi
-            ;;
-    esac
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/$folder" --output-on-failure -j2 \
-        "${selection[@]}"
-    echo "($target tests run in $((SECONDS - tests_started)) s)"
-done
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/win64" --output-on-failure -j2
+    echo "(windows tests run in $((SECONDS - tests_started)) s)"
+fi
 
 # ---------------------------------------------------------------- packages
 
-version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-cpack -G DEB --config "$work/amd64/CPackConfig.cmake" -B "$work/amd64/package" \
-    >"$work/amd64.cpack.log" 2>&1 || { cat "$work/amd64.cpack.log"; false; }
-native_deb=$work/amd64/package/razu_${version}_$(dpkg --print-architecture).deb
+package_started=$SECONDS
+bash "$root/tests/package/installed_package_test.sh" "$native_deb" "$work/deb-$native_arch/razu-$version" ||
+    [ $? = 77 ]
+echo "($native_arch package tested in $((SECONDS - package_started)) s)"
 for target in "${targets[@]}"; do
     [ "$target" = arm64 ] || [ "$target" = armhf ] || continue
     package_started=$SECONDS
-    bash "$root/tests/package/foreign_package_test.sh" "$work/$target" "$native_deb" "$root" "$version" \
-        || [ $? = 77 ]
+    bash "$root/tests/package/foreign_package_test.sh" \
+        "$work/deb-$target/razu_${package_version}_$target.deb" "$(package_build "$target")" \
+        "$native_deb" "$root" "$version" || [ $? = 77 ]
     echo "($target package checked in $((SECONDS - package_started)) s)"
 done
 if [ "$with_windows" = 1 ]; then

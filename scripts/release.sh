@@ -3,23 +3,35 @@
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # Makes a release of the committed state of this clone, into dist/:
 #
-#   razu_<version>_amd64.deb, _arm64.deb, _armhf.deb   the Debian packages
-#   razu-<version>-win64.exe                           the Windows installer
-#   razu-web-<version>.zip                             the web page, where the
-#                                                      project has one (scripts/web.sh)
-#   razu-<version>.tar.gz                              the source (git archive)
-#   SHA256SUMS                                         their checksums
+#   razu_<version>-<revision>_amd64.deb, _arm64.deb, _armhf.deb
+#                                      the Debian packages, built from debian/
+#                                      by dpkg-buildpackage from the source
+#                                      tarball below (scripts/debian-package.sh)
+#   razu_<version>-<revision>.dsc, .debian.tar.xz
+#                                      the Debian source package, whose upstream
+#                                      tarball is razu-<version>.tar.gz
+#   razu-<version>-win64.exe           the Windows installer
+#   razu-web-<version>.zip             the web page, where the project has one
+#                                      (scripts/web.sh)
+#   razu-<version>.tar.gz              the source (git archive)
+#   SHA256SUMS                         their checksums
 #
 #   bash scripts/release.sh        (as root on Debian 12, like scripts/test.sh)
 #
 # or only some of the files: release.sh [amd64] [arm64] [armhf] [win64] [web]
-# [source] (the checksums always; the ARM and Windows builds take the icon
-# painter of the amd64 build, which is built for them).
+# [source] (the checksums always; the Windows build takes the icon painter of
+# the amd64 build, which is built for it).
+#
+# The amd64 package is built in a clean chroot by sbuild, holding only what
+# debian/control declares (scripts/clean-build.sh): a missing Build-Depends
+# fails the release. --no-chroot builds it with dpkg-buildpackage on this
+# machine instead, as CI's reproducibility test does; the bytes are the same.
 #
 # It refuses a work tree with uncommitted changes: a release is a commit.
 # Two runs from two clones of the same commit, in any folders and at any
 # time, give the same bytes: every date is the last commit's
-# (SOURCE_DATE_EPOCH), and no build path, user or time reaches a file.
+# (SOURCE_DATE_EPOCH), but the Debian packages', which are their changelog
+# entry's, as Debian builds them; no build path, user or time reaches a file.
 # Builds in build-release/ (or $RAZU_RELEASE_DIR); the last build's folders
 # are replaced.
 set -euo pipefail
@@ -44,7 +56,10 @@ export SOURCE_DATE_EPOCH
 export TZ=UTC LC_ALL=C.UTF-8
 umask 022
 
-parts=("$@")
+parts=() chroot=1
+for part in "$@"; do
+    if [ "$part" = --no-chroot ]; then chroot=0; else parts+=("$part"); fi
+done
 [ "${#parts[@]}" -gt 0 ] || parts=(amd64 arm64 armhf win64 web source)
 wanted() { [[ " ${parts[*]} " == *" $1 "* ]]; }
 
@@ -53,34 +68,52 @@ rm -rf "$work" "$dist"
 mkdir -p "$work" "$dist"
 echo "== razu $version, dated $(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%dT%H:%M:%SZ) (the last commit)"
 
-# deb TARGET: builds the Debian package for the architecture TARGET.
+# The source, from which the Debian packages are built.
+tarball=$work/razu-$version.tar.gz
+bash scripts/source_tarball.sh "$tarball"
+
+# deb TARGET: builds the Debian package for the architecture TARGET from the
+# source tarball, without running the tests again (CI ran them).
+package_version=$(dpkg-parsechangelog -S Version)
 deb() {
-    local target=$1 extra=()
-    [ "$target" = amd64 ] || extra=(-DRAZU_PAINT_ICON="$work/amd64/resources/razu-paint-icon")
+    local target=$1 started=$SECONDS
     echo "== $target: the Debian package"
-    bash scripts/release_configure.sh "$target" "$work/$target" \
-        -DBUILD_TESTING=OFF -DRAZU_BENCH=OFF "${extra[@]}" >"$work/$target.configure.log"
-    cmake --build "$work/$target" -j2
-    cpack -G DEB --config "$work/$target/CPackConfig.cmake" -B "$work/$target/package" \
-        >"$work/$target.cpack.log"
-    cp "$work/$target/package/razu_${version}_$target.deb" "$dist/"
+    if [ "$target" = amd64 ] && [ "$chroot" = 1 ]; then
+        bash scripts/clean-build.sh "$tarball" "$work/deb-$target" >"$work/$target.sbuild.log" 2>&1 ||
+            { tail -n 40 "$work/$target.sbuild.log" >&2; false; }
+    elif [ "$target" = amd64 ]; then
+        DEB_BUILD_OPTIONS=nocheck bash scripts/debian-package.sh amd64 "$work/deb-$target" \
+            "$tarball" -Pnocheck >"$work/$target.dpkg-buildpackage.log" 2>&1 ||
+            { tail -n 40 "$work/$target.dpkg-buildpackage.log" >&2; false; }
+    else
+        DEB_BUILD_OPTIONS=nocheck bash scripts/debian-package.sh "$target" "$work/deb-$target" \
+            "$tarball" -b -Pcross,nocheck >"$work/$target.dpkg-buildpackage.log" 2>&1 ||
+            { tail -n 40 "$work/$target.dpkg-buildpackage.log" >&2; false; }
+    fi
+    cp "$work/deb-$target/razu_${package_version}_$target.deb" "$dist/"
+    if [ "$target" = amd64 ]; then
+        cp "$work/deb-$target/razu_$package_version.dsc" \
+            "$work/deb-$target/razu_$package_version.debian.tar.xz" "$dist/"
+    fi
+    echo "(built in $((SECONDS - started)) s)"
 }
 
-if wanted amd64; then
-    deb amd64
-elif wanted arm64 || wanted armhf || wanted win64; then
+if wanted amd64; then deb amd64; fi
+if wanted arm64; then deb arm64; fi
+if wanted armhf; then deb armhf; fi
+painter=$work/deb-amd64/razu-$version/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)/resources/razu-paint-icon
+if wanted win64 && [ ! -x "$painter" ]; then
     echo "== amd64: the icon painter"
+    painter=$work/amd64/resources/razu-paint-icon
     bash scripts/release_configure.sh amd64 "$work/amd64" \
         -DBUILD_TESTING=OFF -DRAZU_BENCH=OFF >"$work/amd64.configure.log"
     cmake --build "$work/amd64" -j2 --target razu-paint-icon
 fi
-if wanted arm64; then deb arm64; fi
-if wanted armhf; then deb armhf; fi
 
 if wanted win64; then
     echo "== win64: the installer"
     bash scripts/release_configure.sh win64 "$work/win64" -DRAZU_GUI=OFF -DRAZU_BENCH=OFF \
-        -DBUILD_TESTING=OFF -DRAZU_PAINT_ICON="$work/amd64/resources/razu-paint-icon" \
+        -DBUILD_TESTING=OFF -DRAZU_PAINT_ICON="$painter" \
         >"$work/win64.configure.log"
     cmake --build "$work/win64" -j2
     cpack -G NSIS --config "$work/win64/CPackConfig.cmake" -B "$work/win64/package" \
@@ -97,7 +130,7 @@ fi
 
 if wanted source; then
     echo "== the source"
-    bash scripts/source_tarball.sh "$dist/razu-$version.tar.gz"
+    cp "$tarball" "$dist/"
 fi
 
 (cd "$dist" && LC_ALL=C ls | grep -vx SHA256SUMS | xargs sha256sum >SHA256SUMS)

@@ -38,9 +38,12 @@ test_packages=(
     cups cups-filters poppler-utils
     xvfb xauth xdotool python3-xlib
     desktop-file-utils appstream
-    # the Debian package: what dpkg-shlibdeps is given to read (file), and
-    # the package checked (lintian)
-    file lintian
+    # the Debian package: built from debian/ (debhelper), checked (lintian),
+    # tested installed (autopkgtest; its window test reads the window
+    # through the accessibility bus), built in a clean chroot for a release
+    # (sbuild, uidmap for its unshare mode)
+    debhelper lintian autopkgtest sbuild uidmap
+    python3-pyatspi at-spi2-core dbus-daemon
     # testing the calculation on 64-bit ARM (qemu) and Windows (Wine):
     # cross compilers, GoogleTest's source to build for them, the emulators
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-mingw-w64-x86-64-posix googletest

@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # Installs what building, running and testing razu need, builds it and runs
-# every test: the whole suite headless (as root, the Debian package too,
-# installed and purged for real), then the whole suite again under
+# every test: the whole suite headless, then the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the web page (the
 # core's tests in Node, the page in Chromium), then on 64-bit and 32-bit ARM
 # (qemu), Windows (Wine) and WebAssembly (Node) with razu-calc's output
-# compared to the native one, the ARM packages installed in throw-away
-# roots, and a release rebuilt in another clone compared byte for byte.
+# compared to the native one, the Debian package tested installed by
+# autopkgtest (as root, installed and purged for real), the ARM packages
+# installed in throw-away roots, and a release rebuilt in another clone
+# compared byte for byte.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # The Debian package of a cross build (64-bit or 32-bit ARM), as a user of
-# that machine meets it: built by CPack from the build, checked by lintian,
-# holding the same files and needing the same packages as this machine's
+# that machine meets it: built by dpkg-buildpackage from debian/
+# (scripts/debian-package.sh), checked by lintian, holding the same files and needing the same packages as this machine's
 # package, then installed by apt with its dependencies into a throw-away
 # Debian 12 root of its architecture. There razu-calc 7100 gives the
 # lengths, and the installed razu, on a private X display, is given a
@@ -12,7 +12,10 @@
 # pixel for pixel those of this machine's razu from its own package, and
 # it must end cleanly.
 #
-#   foreign_package_test.sh BUILD_DIR NATIVE_DEB SOURCE_DIR VERSION
+#   foreign_package_test.sh DEB BUILD_DIR NATIVE_DEB SOURCE_DIR VERSION
+#
+# BUILD_DIR is the package's build folder, whose window test program runs in
+# the root too.
 #
 # The root is made by mmdebstrap from the machine's apt sources, its
 # packages' own scripts run in it. The root's programs run through
@@ -21,7 +24,7 @@
 # is registered, the test registers it for its run and removes it after.
 # It needs root (chroot, binfmt_misc) and Debian's archive.
 set -euo pipefail
-build=$1 native_deb=$2 source=$3 version=$4
+deb=$1 build=$2 native_deb=$3 source=$4 version=$5
 export PATH="$PATH:/usr/sbin:/sbin"
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -46,8 +49,8 @@ trap 'echo "FAIL at line $LINENO: $BASH_COMMAND" >&2' ERR
 # shellcheck source=tests/package/package_checks.sh
 source "$(dirname "$0")/package_checks.sh"
 
-arch=$(sed -n 's/^set(ENV{DEB_HOST_ARCH} "\(.*\)")$/\1/p' "$build/packaging/debian/cpack_settings.cmake")
-[ -n "$arch" ] || fail "$build is not a cross build's (no package architecture)"
+arch=$(dpkg-deb -f "$deb" Architecture)
+[ "$arch" != "$(dpkg --print-architecture)" ] || fail "$deb is not a cross build's package"
 triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
 native_triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 case $arch in
@@ -55,13 +58,6 @@ case $arch in
     armhf) emulated=arm ;;
     *) fail "no emulator known for $arch" ;;
 esac
-
-echo "== $arch: building the package"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb=$work/package/razu_${version}_$arch.deb
-[ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work/package")"
-[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package is for $(dpkg-deb -f "$deb" Architecture)"
 
 echo "== $arch: lintian, and the licence it carries"
 check_lintian "$deb"

@@ -36,7 +36,9 @@ bash "$source/scripts/source_tarball.sh" "$work/razu-$version.tar.gz"
 # zone than the first build's.
 clone=$work/another/place/razu-copy
 git clone --quiet --no-hardlinks "$source" "$clone"
-(umask 077 && cd "$clone" && TZ=Pacific/Kiritimati bash scripts/release.sh amd64 win64 web source) \
+# The amd64 package built by dpkg-buildpackage here too, not in sbuild's
+# clean chroot: the same bytes, in CI's time.
+(umask 077 && cd "$clone" && TZ=Pacific/Kiritimati bash scripts/release.sh --no-chroot amd64 win64 web source) \
     >"$work/release.log" 2>&1 || { tail -n 40 "$work/release.log" >&2; fail "release.sh failed"; }
 
 failed=0
