@@ -38,8 +38,12 @@ async function startNginx(folder, settings, scratch) {
     const config = path.join(prefix, 'nginx.conf');
     const temporary = ['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi']
         .map(name => `    ${name}_temp_path ${path.join(prefix, name)};`).join('\n');
+    // Started by root (CI, a fresh machine), nginx hands requests to an
+    // unprivileged worker, which may not enter a clone under /root: this
+    // server is the test's own, on loopback, so its worker stays root.
+    const user = process.getuid && process.getuid() === 0 ? 'user root;\n' : '';
     fs.writeFileSync(config, `daemon off;
-worker_processes 1;
+${user}worker_processes 1;
 pid ${path.join(prefix, 'nginx.pid')};
 error_log ${path.join(prefix, 'error.log')};
 events { worker_connections 64; }
