@@ -185,8 +185,14 @@ done
 if [ "$with_windows" = 1 ]; then
     echo "== the same bytes from a release made in another clone"
     release_started=$SECONDS
+    # The web page's site, as the test run built it; run alone, this script
+    # builds it.
+    site=${RAZU_WEB_DIR:-$root/build-web}/site
+    if [ ! -f "$site/index.html" ]; then
+        bash "$root/scripts/web.sh" >"$work/site.build.log" 2>&1 || { cat "$work/site.build.log"; false; }
+    fi
     bash "$root/tests/release/reproducible_test.sh" "$root" "$native_deb" \
-        "$work/win64/razu-$version-win64.exe" "${RAZU_WEB_DIR:-$root/build-web}/site" || [ $? = 77 ]
+        "$work/win64/razu-$version-win64.exe" "$site" || [ $? = 77 ]
     echo "(release rebuilt and compared in $((SECONDS - release_started)) s)"
 fi
 if [ "$with_windows" = 1 ]; then
