@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The RAZU developers
 // The web page's start-up in headless Chromium: from navigation to the
 // first "Calcul" answered, beside a bare page showing only the diagram,
-// from navigation to the picture loaded. Each run opens both in fresh
-// browser contexts, alternating: a first visit (nothing cached), then a
-// repeat visit in the same context (RAZU's from its service worker, the
-// bare page's from the browser's cache). Prints the medians, the spread
-// (lowest and highest) and the ratios.
+// from navigation to the picture loaded, and beside the module floor, a
+// page with the diagram and the module only, to its first answer. Each run
+// opens the three in fresh browser contexts, alternating: a first visit
+// (nothing cached), then a repeat visit in the same context (RAZU's from
+// its service worker, the others' from the browser's cache). Prints the
+// medians, the spread (lowest and highest) and the ratios to the bare page.
 //
-//   node web_startup.js SITE_FOLDER BARE_FOLDER RUNS
+//   node web_startup.js SITE_FOLDER BARE_FOLDER FLOOR_FOLDER RUNS
 'use strict';
 
 const path = require('path');
@@ -17,7 +18,7 @@ const {startServer, stopServer} = require(path.join(__dirname, '..', 'tests', 'w
 
 // In the page, before any of its scripts: the moment the first answer is
 // written (RAZU's page, clicked as soon as it is ready), or the moment the
-// picture has loaded (the bare page).
+// page has loaded (the bare page; the module floor marks its own answer).
 function watcher() {
     const observer = new MutationObserver(() => {
         if (document.documentElement.dataset.ready && !window.razuAnswered) {
@@ -61,37 +62,45 @@ const median = values => sorted(values)[Math.floor(values.length / 2)];
 const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[values.length - 1].toFixed(0)}`;
 
 (async () => {
-    const [site, bare, runs] = [process.argv[2], process.argv[3], Number(process.argv[4] || 15)];
-    const siteServer = await startServer(site);
-    const bareServer = await startServer(bare);
+    const [site, bare, floor, runs] = [process.argv[2], process.argv[3], process.argv[4], Number(process.argv[5] || 15)];
+    const pages = [
+        {name: 'bare page', folder: bare, property: 'razuLoaded', worker: false},
+        {name: 'module alone', folder: floor, property: 'razuAnswered', worker: false},
+        {name: 'RAZU', folder: site, property: 'razuAnswered', worker: true},
+    ];
+    for (const page of pages) {
+        page.server = await startServer(page.folder);
+        page.times = {first: [], repeat: []};
+    }
     const browser = await chromium.launch({executablePath: process.env.RAZU_CHROMIUM || '/usr/bin/chromium',
                                            args: ['--no-sandbox', '--disable-gpu', '--no-first-run',
                                                   '--disable-background-networking', '--disable-component-update']});
-    const razu = {first: [], repeat: []};
-    const floor = {first: [], repeat: []};
+    const visitPage = page => visits(browser, page.server.origin + '/', page.property, page.worker);
     try {
         // Warms the disk cache of the files.
-        await visits(browser, siteServer.origin + '/', 'razuAnswered', true);
-        await visits(browser, bareServer.origin + '/', 'razuLoaded', false);
+        for (const page of pages)
+            await visitPage(page);
         for (let i = 0; i < runs; ++i) {
-            const b = await visits(browser, bareServer.origin + '/', 'razuLoaded', false);
-            const r = await visits(browser, siteServer.origin + '/', 'razuAnswered', true);
-            for (const kind of ['first', 'repeat']) {
-                floor[kind].push(b[kind]);
-                razu[kind].push(r[kind]);
+            for (const page of pages) {
+                const times = await visitPage(page);
+                for (const kind of ['first', 'repeat'])
+                    page.times[kind].push(times[kind]);
             }
         }
     } finally {
         await browser.close();
-        await stopServer(siteServer);
-        await stopServer(bareServer);
+        for (const page of pages)
+            await stopServer(page.server);
     }
-    console.log(`  navigation to the bare page's picture loaded, and to RAZU's first Calcul answered (${runs} runs):`);
+    console.log(`  navigation to the bare page's picture loaded, and to the first answer (${runs} runs):`);
     for (const kind of ['first', 'repeat']) {
-        const r = median(razu[kind]);
-        const f = median(floor[kind]);
-        console.log(`  ${kind.padEnd(6)} visit: bare page ${f.toFixed(1)} ms (${spread(floor[kind])}), ` +
-                    `RAZU ${r.toFixed(1)} ms (${spread(razu[kind])}): ${(r / f).toFixed(2)}x the bare page`);
+        const floorTime = median(pages[0].times[kind]);
+        console.log(`  ${kind} visit:`);
+        for (const page of pages) {
+            const time = median(page.times[kind]);
+            console.log(`    ${page.name.padEnd(12)} ${time.toFixed(1).padStart(6)} ms (${spread(page.times[kind])})` +
+                        (page === pages[0] ? '' : `: ${(time / floorTime).toFixed(2)}x the bare page`));
+        }
     }
 })().catch(error => {
     console.error(error);

@@ -158,7 +158,18 @@ web() {
     cp "$site/antenna.png" "$bare/"
     printf '<!DOCTYPE html>\n<title>bare</title>\n<img src="antenna.png" width="491" height="233" alt="">\n' \
         >"$bare/index.html"
-    RAZU_NODE_MODULES=$root/build-web/npm/node_modules node "$root/bench/web_startup.js" "$site" "$bare" "$runs"
+    # The module floor: the diagram and the module, asked once.
+    local floor=$scratch/module-floor
+    mkdir -p "$floor"
+    cp "$site/antenna.png" "$site/razu.js" "$site/razu.wasm" "$root/bench/web_module_floor.js" "$floor/"
+    {
+        printf '<!DOCTYPE html>\n<title>module floor</title>\n'
+        printf '<link rel="preload" href="razu.wasm" as="fetch" type="application/wasm" crossorigin>\n'
+        printf '<script src="razu.js" defer></script>\n<script src="web_module_floor.js" defer></script>\n'
+        printf '<img src="antenna.png" width="491" height="233" alt="">\n'
+    } >"$floor/index.html"
+    RAZU_NODE_MODULES=$root/build-web/npm/node_modules \
+        node "$root/bench/web_startup.js" "$site" "$bare" "$floor" "$runs"
     # Lighthouse, as pinned in bench/web, in the build folder; it drives
     # Debian's chromium.
     local npm_dir=$root/build-web/npm-bench

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
+// The start-up benchmark's module floor: a page with the diagram and the
+// module only, which asks the module for one answer as soon as it has come,
+// as the page's first "Calcul" does, with no window, no style sheet and no
+// service worker. What RAZU's page cannot go below.
+'use strict';
+
+RazuModule().then(module => {
+    const text = '7100';
+    const units = module._malloc(2 * text.length);
+    for (let i = 0; i < text.length; ++i)
+        module.HEAPU16[(units >> 1) + i] = text.charCodeAt(i);
+    const length = module._razu_calcul(units, text.length);
+    module._free(units);
+    if (length > 0)
+        window.razuAnswered = performance.now();
+});
