@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The RAZU developers
 // The start-up benchmark's module floor: a page with the diagram and the
 // module only, which asks the module for one answer as soon as it has come,
-// as the page's first "Calcul" does, with no window, no style sheet and no
-// service worker. What RAZU's page cannot go below.
+// as the page's first "Calcul" does, with no window and no style sheet. The
+// site's own service worker keeps it for use without a network, as it keeps
+// RAZU's page, so that a repeat visit goes through it too. What RAZU's page
+// cannot go below.
 'use strict';
 
 RazuModule().then(module => {
@@ -16,3 +18,5 @@ RazuModule().then(module => {
     if (length > 0)
         window.razuAnswered = performance.now();
 });
+
+addEventListener('load', () => navigator.serviceWorker.register('sw.js'), {once: true});

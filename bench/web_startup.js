@@ -5,9 +5,10 @@
 // from navigation to the picture loaded, and beside the module floor, a
 // page with the diagram and the module only, to its first answer. Each run
 // opens the three in fresh browser contexts, alternating: a first visit
-// (nothing cached), then a repeat visit in the same context (RAZU's from
-// its service worker, the others' from the browser's cache). Prints the
-// medians, the spread (lowest and highest) and the ratios to the bare page.
+// (nothing cached), then a repeat visit in the same context (RAZU's and
+// the floor's from the service worker, the bare page's from the browser's
+// cache). Prints the medians, the spread (lowest and highest) and the
+// ratios to the bare page.
 //
 //   node web_startup.js SITE_FOLDER BARE_FOLDER FLOOR_FOLDER RUNS
 'use strict';
@@ -65,7 +66,7 @@ const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[va
     const [site, bare, floor, runs] = [process.argv[2], process.argv[3], process.argv[4], Number(process.argv[5] || 15)];
     const pages = [
         {name: 'bare page', folder: bare, property: 'razuLoaded', worker: false},
-        {name: 'module alone', folder: floor, property: 'razuAnswered', worker: false},
+        {name: 'module alone', folder: floor, property: 'razuAnswered', worker: true},
         {name: 'RAZU', folder: site, property: 'razuAnswered', worker: true},
     ];
     for (const page of pages) {

@@ -158,10 +158,12 @@ web() {
     cp "$site/antenna.png" "$bare/"
     printf '<!DOCTYPE html>\n<title>bare</title>\n<img src="antenna.png" width="491" height="233" alt="">\n' \
         >"$bare/index.html"
-    # The module floor: the diagram and the module, asked once.
+    # The module floor: the diagram and the module, asked once, in a copy of
+    # the site so that the site's service worker finds every file it keeps.
     local floor=$scratch/module-floor
     mkdir -p "$floor"
-    cp "$site/antenna.png" "$site/razu.js" "$site/razu.wasm" "$root/bench/web_module_floor.js" "$floor/"
+    cp -R "$site/." "$floor/"
+    cp "$root/bench/web_module_floor.js" "$floor/"
     {
         printf '<!DOCTYPE html>\n<title>module floor</title>\n'
         printf '<link rel="preload" href="razu.wasm" as="fetch" type="application/wasm" crossorigin>\n'
