@@ -95,12 +95,12 @@ const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[va
     }
     console.log(`  navigation to the bare page's picture loaded, and to the first answer (${runs} runs):`);
     for (const kind of ['first', 'repeat']) {
-        const floorTime = median(pages[0].times[kind]);
+        const bareTime = median(pages[0].times[kind]);
         console.log(`  ${kind} visit:`);
         for (const page of pages) {
             const time = median(page.times[kind]);
             console.log(`    ${page.name.padEnd(12)} ${time.toFixed(1).padStart(6)} ms (${spread(page.times[kind])})` +
-                        (page === pages[0] ? '' : `: ${(time / floorTime).toFixed(2)}x the bare page`));
+                        (page === pages[0] ? '' : `: ${(time / bareTime).toFixed(2)}x the bare page`));
         }
     }
 })().catch(error => {
