@@ -21,8 +21,7 @@ out=${2:?usage: clean-build.sh SOURCE_TARBALL OUT_DIR}
 chroot_tarball=${RAZU_CHROOT_TARBALL:-$root/build-chroot/bookworm-$(dpkg --print-architecture).tar.zst}
 export PATH="$PATH:/usr/sbin:/sbin"
 
-version=$(tar -xzOf "$tarball" --wildcards '*/CMakeLists.txt' |
-    sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p')
+version=$(tar -xzOf "$tarball" --wildcards '*/CMakeLists.txt' | bash "$root/scripts/project_version.sh" -)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -rf "${out:?}/razu-$version"

@@ -81,7 +81,7 @@ if SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
 else
     unset SOURCE_DATE_EPOCH
 fi
-version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+version=$(bash "$root/scripts/project_version.sh")
 package_version=$(cd "$root" && dpkg-parsechangelog -S Version)
 # debian_package ARCH [dpkg-buildpackage option...]: the Debian package of
 # the work tree, in $work/deb-ARCH; its build folder is package_build ARCH.

@@ -27,8 +27,7 @@ arch=${1:?usage: debian-package.sh ARCH OUT_DIR [SOURCE_TARBALL] [dpkg-buildpack
 out=${2:?usage: debian-package.sh ARCH OUT_DIR [SOURCE_TARBALL] [dpkg-buildpackage option...]}
 tarball=${3:--}
 shift $(($# < 3 ? $# : 3))
-version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-[ -n "$version" ] || { echo "debian-package: no version in CMakeLists.txt" >&2; exit 1; }
+version=$(bash "$root/scripts/project_version.sh")
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)

@@ -46,8 +46,7 @@ if [ -n "$(git status --porcelain --untracked-files=normal -- . ':!dist' ':!buil
     git status --short -- . ':!dist' ':!build*' >&2
     exit 1
 fi
-version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' CMakeLists.txt)
-[ -n "$version" ] || { echo "release: no version in CMakeLists.txt" >&2; exit 1; }
+version=$(bash scripts/project_version.sh)
 
 # What no file may depend on: the time, the clock's zone, the language, the
 # umask.

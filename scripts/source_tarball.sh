@@ -9,5 +9,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 output=${1:?usage: source_tarball.sh OUTPUT.tar.gz}
-version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+version=$(bash "$root/scripts/project_version.sh")
 git -C "$root" archive --format=tar --prefix="razu-$version/" HEAD | gzip -9n >"$output"

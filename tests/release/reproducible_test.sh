@@ -25,7 +25,7 @@ fi
 work=$(mktemp -d -t razu-reproducible-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-version=$(sed -n 's/^project(razu VERSION \([0-9][0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+version=$(bash "$source/scripts/project_version.sh")
 
 # The zip and the tarball made here as the release makes them.
 SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct) \
