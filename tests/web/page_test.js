@@ -611,6 +611,13 @@ async function offline(browser, start = () => startServer(site), stop = stopServ
     await context.setOffline(true);
     await page.reload();
     await page.waitForSelector('html[data-ready]');
+    // The browser took the page and each of its files from the kept copy
+    // itself, by the worker's routes, without starting the worker.
+    const sources = await page.evaluate(() => [...performance.getEntriesByType('navigation'),
+                                               ...performance.getEntriesByType('resource')]
+        .map(entry => [entry.name, entry.workerFinalSourceType]));
+    check(sources.length > 1 && sources.every(([, source]) => source === 'cache'),
+          'the reload is served from the kept copy by the routes: ' + JSON.stringify(sources));
     await page.click('#Button1');
     check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results7100),
           'with the network cut and the server stopped, a reload works and computes');
