@@ -7,8 +7,10 @@
 // opens the three in fresh browser contexts, alternating: a first visit
 // (nothing cached), then a repeat visit in the same context (RAZU's and
 // the floor's from the service worker, the bare page's from the browser's
-// cache). Prints the medians, the spread (lowest and highest) and the
-// ratios to the bare page.
+// cache), then a later visit: the same again once the browser has stopped
+// the service worker, as it does after a while away from the page. Prints
+// the medians, the spread (lowest and highest) and the ratios to the bare
+// page.
 //
 //   node web_startup.js SITE_FOLDER BARE_FOLDER FLOOR_FOLDER RUNS
 'use strict';
@@ -38,7 +40,16 @@ async function visit(page, url, property) {
     return page.evaluate(name => window[name], property);
 }
 
-// A first and a repeat visit in one fresh context.
+// Stops the context's service workers, as the browser does when its pages
+// have been idle for a while.
+async function stopWorkers(page) {
+    const session = await page.context().newCDPSession(page);
+    await session.send('ServiceWorker.enable');
+    await session.send('ServiceWorker.stopAllWorkers');
+    await session.detach();
+}
+
+// A first, a repeat and a later visit in one fresh context.
 async function visits(browser, url, property, worker) {
     const context = await browser.newContext();
     const page = await context.newPage();
@@ -54,10 +65,14 @@ async function visits(browser, url, property, worker) {
         await page.evaluate(() => new Promise(resolve => setTimeout(resolve, 100)));
     }
     const repeat = await visit(page, url, property);
+    if (worker)
+        await stopWorkers(page);
+    const later = await visit(page, url, property);
     await context.close();
-    return {first, repeat};
+    return {first, repeat, later};
 }
 
+const kinds = ['first', 'repeat', 'later'];
 const sorted = values => values.slice().sort((a, b) => a - b);
 const median = values => sorted(values)[Math.floor(values.length / 2)];
 const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[values.length - 1].toFixed(0)}`;
@@ -71,7 +86,7 @@ const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[va
     ];
     for (const page of pages) {
         page.server = await startServer(page.folder);
-        page.times = {first: [], repeat: []};
+        page.times = {first: [], repeat: [], later: []};
     }
     const browser = await chromium.launch({executablePath: process.env.RAZU_CHROMIUM || '/usr/bin/chromium',
                                            args: ['--no-sandbox', '--disable-gpu', '--no-first-run',
@@ -84,7 +99,7 @@ const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[va
         for (let i = 0; i < runs; ++i) {
             for (const page of pages) {
                 const times = await visitPage(page);
-                for (const kind of ['first', 'repeat'])
+                for (const kind of kinds)
                     page.times[kind].push(times[kind]);
             }
         }
@@ -94,7 +109,7 @@ const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[va
             await stopServer(page.server);
     }
     console.log(`  navigation to the bare page's picture loaded, and to the first answer (${runs} runs):`);
-    for (const kind of ['first', 'repeat']) {
+    for (const kind of kinds) {
         const bareTime = median(pages[0].times[kind]);
         console.log(`  ${kind} visit:`);
         for (const page of pages) {
