@@ -86,7 +86,7 @@ const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[va
     ];
     for (const page of pages) {
         page.server = await startServer(page.folder);
-        page.times = {first: [], repeat: [], later: []};
+        page.times = Object.fromEntries(kinds.map(kind => [kind, []]));
     }
     const browser = await chromium.launch({executablePath: process.env.RAZU_CHROMIUM || '/usr/bin/chromium',
                                            args: ['--no-sandbox', '--disable-gpu', '--no-first-run',
