@@ -143,12 +143,17 @@ TEST(CalculLongueurs, PathsAgree)
     }
 }
 
-// The extended steps matter: a path that computed in double would be caught.
+// The extended steps matter: at 22800 kHz they store the spacing as the
+// double nearest 300 / 22.8 x 0.15 = 75/38 exactly, where the same steps in
+// double stop one unit short, so a path that computed in double would be
+// caught.
 TEST(CalculLongueurs, DiffersFromPlainDouble)
 {
     const razu::Quantities q = razu::ComputeQuantities<razu::Extended>(22800);
     const double f = 22800 / 1000.0;
     const double h = 300 / f * 0.15;
+    EXPECT_EQ(q.h, 0x1.f9435e50d7943p+0);
+    EXPECT_EQ(h, std::nextafter(q.h, 0.0));
     EXPECT_NE(q.h, h);
 }
 
