@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #if defined(_WIN32)
@@ -49,8 +50,9 @@ public:
     {
         try {
             if (const auto texts = razu::CalculLongueurs(frequencyText, m_separator)) {
-                std::cout << texts->labelLongueurA << '\t' << texts->labelLongueurH << '\t'
-                          << texts->labelLongueursBE << '\t' << texts->labelLongueurBE;
+                const char* separator = "";
+                for (const razu::Longueur longueur : razu::kLongueurs)
+                    std::cout << std::exchange(separator, "\t") << (*texts)[longueur];
             }
             std::cout << '\n';
         } catch (const razu::EConvertError& error) {

@@ -18,8 +18,12 @@ LongueurTexts FormatQuantities(const Quantities& q, char decimalSeparator)
     const auto length = [decimalSeparator](double metres) {
         return FormatLength(metres, decimalSeparator) + "m";
     };
-    const std::string half = length(q.s);
-    return {length(q.a), length(q.h), half, half};
+    LongueurTexts texts;
+    texts[Longueur::LowerWire] = length(q.a);
+    texts[Longueur::Spacing] = length(q.h);
+    texts[Longueur::LeftHalf] = length(q.s);
+    texts[Longueur::RightHalf] = texts[Longueur::LeftHalf];
+    return texts;
 }
 
 } // namespace razu

@@ -9,19 +9,9 @@
 
 #include "convert_integer.h"
 #include "extended.h"
+#include "longueur_texts.h"
 
 namespace razu {
-
-// The four result texts, in the order of the window's labels.
-struct LongueurTexts
-{
-    std::string labelLongueurA;   // lower wire
-    std::string labelLongueurH;   // spacing between the wires
-    std::string labelLongueursBE; // left half of the upper wire
-    std::string labelLongueurBE;  // right half of the upper wire
-
-    friend bool operator==(const LongueurTexts&, const LongueurTexts&) = default;
-};
 
 // The stored quantities of one calculation, in metres but f (MHz).
 struct Quantities

@@ -8,8 +8,10 @@
 namespace razu {
 
 // Runs a click handler and shows whatever it raises with `show`, which
-// takes the error: the one place errors reach the user. Neither window's
-// event dispatch lets an exception through, so nothing leaves here.
+// takes the error: the one place errors reach the user, in each window and
+// in the page's module. Neither Qt's nor the Windows API's event dispatch
+// lets an exception through, nor may one leave the module's C interface,
+// so nothing leaves here.
 template <class Handler, class Show>
 void CallShowingErrors(Handler&& handler, Show&& show) noexcept
 {

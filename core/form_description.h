@@ -3,8 +3,9 @@
 #pragma once
 
 // The main window as data: its settings and its nine components in creation
-// order, from which each platform's window is built in one loop. Texts are
-// UTF-8.
+// order, from which each platform's window is built in one loop. Code
+// reaches a component by its role; the names are the components' own, for
+// the windows' objects, the tests and screen readers. Texts are UTF-8.
 
 #include <array>
 #include <cstddef>
@@ -12,9 +13,52 @@
 #include <optional>
 #include <string_view>
 
+#include "longueur_texts.h"
+
 namespace razu {
 
 enum class ComponentKind { Picture, Label, Edit, Button };
+
+// What each component is for, in creation order: the description lists its
+// components in this order, so a role is also where its component stands.
+enum class Role : std::size_t {
+    Picture,   // the antenna diagram
+    LowerWire, // the length of the lower wire
+    Spacing,   // the spacing between the wires
+    LeftHalf,  // the length of the upper wire's left half
+    Unit,      // the frequency's unit
+    RightHalf, // the length of the upper wire's right half
+    Frequency, // the frequency field
+    Calcul,    // the button that calculates
+    Print,     // the button that prints the window
+};
+
+inline constexpr std::size_t kComponentCount = static_cast<std::size_t>(Role::Print) + 1;
+
+constexpr std::size_t IndexOf(Role role)
+{
+    return static_cast<std::size_t>(role);
+}
+
+// The label that shows a length.
+constexpr Role LabelOf(Longueur longueur)
+{
+    switch (longueur) {
+    case Longueur::LowerWire: return Role::LowerWire;
+    case Longueur::Spacing: return Role::Spacing;
+    case Longueur::LeftHalf: return Role::LeftHalf;
+    case Longueur::RightHalf: return Role::RightHalf;
+    }
+    return Role::Picture;
+}
+
+// Values of a kind per component, reached by role.
+template <class Value>
+struct ByRole : std::array<Value, kComponentCount> {
+    using std::array<Value, kComponentCount>::operator[];
+    constexpr Value& operator[](Role role) { return (*this)[IndexOf(role)]; }
+    constexpr const Value& operator[](Role role) const { return (*this)[IndexOf(role)]; }
+};
 
 // A rectangle in window pixels at the design resolution.
 struct Bounds {
@@ -38,6 +82,7 @@ struct Colour {
 inline constexpr Colour kClAqua{0, 255, 255};
 
 struct ComponentDescription {
+    Role role = Role::Picture;
     ComponentKind kind = ComponentKind::Picture;
     std::string_view name{};
     Bounds bounds{};
@@ -66,7 +111,9 @@ struct FormDescription {
     // The cell height of a line in the window's font at the design
     // resolution, as the Windows API measures it (tmHeight).
     int textHeight;
-    std::array<ComponentDescription, 9> components;
+    ByRole<ComponentDescription> components;
+
+    constexpr const ComponentDescription& operator[](Role role) const { return components[role]; }
 };
 
 inline constexpr FormDescription kForm1{
@@ -78,42 +125,60 @@ inline constexpr FormDescription kForm1{
     .fontHeight = 11,
     .pixelsPerInch = 96,
     .textHeight = 13,
-    .components = {{
-        {.kind = ComponentKind::Picture, .name = "RAZU", .bounds = {0, 0, 491, 233},
-         .accessibleName = "Schéma de l'antenne"},
-        {.kind = ComponentKind::Label, .name = "LabelLongueurA", .bounds = {241, 160, 24, 16},
-         .fontHeight = 13, .colour = kClAqua,
+    .components = {{{
+        {.role = Role::Picture, .kind = ComponentKind::Picture, .name = "RAZU",
+         .bounds = {0, 0, 491, 233}, .accessibleName = "Schéma de l'antenne"},
+        {.role = Role::LowerWire, .kind = ComponentKind::Label, .name = "LabelLongueurA",
+         .bounds = {241, 160, 24, 16}, .fontHeight = 13, .colour = kClAqua,
          .accessibleDescription = "Longueur du fil inférieur"},
-        {.kind = ComponentKind::Label, .name = "LabelLongueurH", .bounds = {8, 112, 25, 16},
-         .fontHeight = 13, .colour = kClAqua,
+        {.role = Role::Spacing, .kind = ComponentKind::Label, .name = "LabelLongueurH",
+         .bounds = {8, 112, 25, 16}, .fontHeight = 13, .colour = kClAqua,
          .accessibleDescription = "Écartement entre les deux fils"},
-        {.kind = ComponentKind::Label, .name = "LabelLongueursBE", .bounds = {136, 40, 25, 16},
-         .fontHeight = 13, .colour = kClAqua,
+        {.role = Role::LeftHalf, .kind = ComponentKind::Label, .name = "LabelLongueursBE",
+         .bounds = {136, 40, 25, 16}, .fontHeight = 13, .colour = kClAqua,
          .accessibleDescription = "Longueur de la moitié gauche du fil supérieur"},
-        {.kind = ComponentKind::Label, .name = "Label1", .bounds = {400, 98, 32, 23},
-         .fontHeight = 19, .text = "KHz", .colour = kClAqua,
+        {.role = Role::Unit, .kind = ComponentKind::Label, .name = "Label1",
+         .bounds = {400, 98, 32, 23}, .fontHeight = 19, .text = "KHz", .colour = kClAqua,
          .accessibleDescription = "Unité de la fréquence"},
-        {.kind = ComponentKind::Label, .name = "LabelLongueurBE", .bounds = {336, 40, 25, 16},
-         .fontHeight = 13, .colour = kClAqua,
+        {.role = Role::RightHalf, .kind = ComponentKind::Label, .name = "LabelLongueurBE",
+         .bounds = {336, 40, 25, 16}, .fontHeight = 13, .colour = kClAqua,
          .accessibleDescription = "Longueur de la moitié droite du fil supérieur"},
-        {.kind = ComponentKind::Edit, .name = "EditFr", .bounds = {312, 97, 75, 27},
-         .fontHeight = 16, .bold = true, .text = "7100",
+        {.role = Role::Frequency, .kind = ComponentKind::Edit, .name = "EditFr",
+         .bounds = {312, 97, 75, 27}, .fontHeight = 16, .bold = true, .text = "7100",
          .accessibleName = "Fréquence en kilohertz", .tabOrder = 0},
-        {.kind = ComponentKind::Button, .name = "Button1", .bounds = {312, 130, 49, 27},
+        {.role = Role::Calcul, .kind = ComponentKind::Button, .name = "Button1",
+         .bounds = {312, 130, 49, 27},
          .text = "Calcul", .accessibleName = "Calcul des longueurs", .tabOrder = 1},
-        {.kind = ComponentKind::Button, .name = "Button2", .bounds = {367, 130, 50, 27},
+        {.role = Role::Print, .kind = ComponentKind::Button, .name = "Button2",
+         .bounds = {367, 130, 50, 27},
          .text = "Print", .accessibleName = "Print : imprimer la fenêtre", .tabOrder = 2},
-    }},
+    }}},
 };
 
-// Where the component of that name stands in the description, or the
-// number of components when there is none of that name.
-constexpr std::size_t ComponentIndex(std::string_view name)
+// Each component stands at its role's place.
+static_assert([] {
+    for (std::size_t i = 0; i < kForm1.components.size(); ++i)
+        if (IndexOf(kForm1.components[i].role) != i)
+            return false;
+    return true;
+}());
+
+// Each length has a label of its own.
+static_assert([] {
+    for (const Longueur longueur : kLongueurs)
+        if (kForm1[LabelOf(longueur)].kind != ComponentKind::Label)
+            return false;
+    return true;
+}());
+
+// The role of the component of that name, if there is one: for what knows
+// the components by their names (tests, tools).
+constexpr std::optional<Role> RoleNamed(std::string_view name)
 {
-    std::size_t index = 0;
-    while (index < kForm1.components.size() && kForm1.components[index].name != name)
-        ++index;
-    return index;
+    for (const ComponentDescription& component : kForm1.components)
+        if (component.name == name)
+            return component.role;
+    return std::nullopt;
 }
 
 } // namespace razu

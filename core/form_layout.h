@@ -6,7 +6,6 @@
 // and with which font heights: the description adapted as the window is
 // built. The platform only measures its fonts.
 
-#include <array>
 #include <functional>
 #include <span>
 
@@ -27,7 +26,9 @@ struct ComponentLayout {
 
 struct FormLayout {
     int windowFontHeight = 0;
-    std::array<ComponentLayout, kForm1.components.size()> components;
+    ByRole<ComponentLayout> components;
+
+    const ComponentLayout& operator[](Role role) const { return components[role]; }
 };
 
 // The window's font follows the screen's resolution. Then, only when a line

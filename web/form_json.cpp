@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "json_quoted.h"
 #include "wide_text.h"
 
 namespace razu {
@@ -12,20 +13,7 @@ namespace {
 
 std::string Quoted(std::string_view text)
 {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
+    return JsonQuoted(text);
 }
 
 std::string_view KindName(ComponentKind kind)
@@ -51,7 +39,8 @@ std::string ColourJson(const std::optional<Colour>& colour)
 std::string ComponentJson(const ComponentDescription& component)
 {
     const Bounds& b = component.bounds;
-    return "{\"kind\":" + Quoted(KindName(component.kind)) + ",\"name\":" + Quoted(component.name) +
+    return "{\"role\":" + Quoted(RoleName(component.role)) +
+           ",\"kind\":" + Quoted(KindName(component.kind)) + ",\"name\":" + Quoted(component.name) +
            ",\"left\":" + std::to_string(b.left) + ",\"top\":" + std::to_string(b.top) +
            ",\"width\":" + std::to_string(b.width) + ",\"height\":" + std::to_string(b.height) +
            ",\"fontHeight\":" + std::to_string(component.fontHeight) +
@@ -63,6 +52,22 @@ std::string ComponentJson(const ComponentDescription& component)
 }
 
 } // namespace
+
+std::string_view RoleName(Role role)
+{
+    switch (role) {
+    case Role::Picture: return "picture";
+    case Role::LowerWire: return "lowerWire";
+    case Role::Spacing: return "spacing";
+    case Role::LeftHalf: return "leftHalf";
+    case Role::Unit: return "unit";
+    case Role::RightHalf: return "rightHalf";
+    case Role::Frequency: return "frequency";
+    case Role::Calcul: return "calcul";
+    case Role::Print: return "print";
+    }
+    return "";
+}
 
 std::string FormJson(const FormDescription& form, std::u16string_view errorCaption)
 {

@@ -3,14 +3,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "form_description.h"
 
 namespace razu {
 
+// What the page calls a role: the enumerator's name, starting in lower case
+// ("lowerWire").
+std::string_view RoleName(Role role);
+
 // The window's description as JSON, for the page to lay itself out from:
-// the form's settings, its components in creation order, and the caption
-// of the error box.
+// the form's settings, its components in creation order, each with its
+// role, and the caption of the error box.
 std::string FormJson(const FormDescription& form, std::u16string_view errorCaption);
 
 } // namespace razu

@@ -2,14 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The RAZU developers
 // The page's module: what the web page asks of the core, as plain C
 // functions over the module's memory. The field's text comes in as UTF-16
-// units (unpaired surrogates included, as a browser's field may hold them),
-// and every answer goes out the same way or as UTF-8 JSON.
+// units (unpaired surrogates included, as a browser's field may hold them);
+// the answer to "Calcul" goes out as JSON in UTF-16 units, which keeps them,
+// and the description as JSON in UTF-8.
 
 #include <cstddef>
 #include <malloc.h>
 #include <string>
 
+#include "calcul_answer.h"
 #include "calcul_longueurs.h"
+#include "call_showing_errors.h"
 #include "error_text.h"
 #include "form_description.h"
 #include "form_json.h"
@@ -30,23 +33,21 @@ std::string g_formJson;
 extern "C" {
 
 // "Calcul" with the field's text, at the locale's decimal separator as it
-// is now. The answer (razu_answer) is "N" when nothing changes, "R" and the
-// four texts in label order separated by tabs, or "E" and the error box's
-// text.
+// is now. The answer (razu_answer) is calcul_answer.h's JSON: nothing, the
+// four lengths by role, or the error box's text, which the page shows in
+// its box as the windows show theirs.
 std::size_t razu_calcul(const char16_t* units, std::size_t length)
 {
-    try {
-        const std::string text = razu::Wtf8FromUtf16(std::u16string_view(units, length));
-        const auto texts = razu::CalculLongueurs(text, razu::RegionalDecimalSeparator());
-        if (!texts) {
-            g_answer = u"N";
-        } else {
-            g_answer = u"R" + razu::Utf16FromWtf8(texts->labelLongueurA + '\t' + texts->labelLongueurH + '\t' +
-                                                   texts->labelLongueursBE + '\t' + texts->labelLongueurBE);
-        }
-    } catch (const std::exception& error) {
-        g_answer = u"E" + razu::ErrorBoxText(error, kProperties);
-    }
+    g_answer = razu::kNoChangeAnswer;
+    razu::CallShowingErrors(
+        [&] {
+            const std::string text = razu::Wtf8FromUtf16(std::u16string_view(units, length));
+            if (const auto texts = razu::CalculLongueurs(text, razu::RegionalDecimalSeparator()))
+                g_answer = razu::ResultsAnswer(*texts);
+        },
+        [](const std::exception& error) {
+            g_answer = razu::ErrorAnswer(razu::ErrorBoxText(error, kProperties));
+        });
     return g_answer.size();
 }
 

@@ -128,23 +128,23 @@ void TForm1::CreateComponents(bool transparentLabels)
     const FormLayout layout = LayOutForm(kForm1, m_pixelsPerInch, kForm1.textHeight, LineHeight);
     m_windowFont = DescribedFont(layout.windowFontHeight, false);
 
-    for (std::size_t i = 0; i < kForm1.components.size(); ++i) {
-        const ComponentDescription& description = kForm1.components[i];
-        const ComponentLayout& placed = layout.components[i];
+    for (const ComponentDescription& description : kForm1.components) {
+        const Role role = description.role;
+        const ComponentLayout& placed = layout[role];
         switch (description.kind) {
         case ComponentKind::Picture:
             break; // drawn by the window at (0, 0), at its own size
         case ComponentKind::Label:
-            m_labels[i] = std::make_unique<TLabel>(m_window, placed.bounds,
-                                                   DescribedFont(placed.fontHeight, description.bold),
-                                                   ColourRef(*description.colour), transparentLabels);
-            m_labels[i]->SetCaption(Utf16FromWtf8(description.text));
-            DescribeForScreenReaders(m_labels[i]->Handle(), description);
+            m_labels[role] = std::make_unique<TLabel>(m_window, placed.bounds,
+                                                      DescribedFont(placed.fontHeight, description.bold),
+                                                      ColourRef(*description.colour), transparentLabels);
+            m_labels[role]->SetCaption(Utf16FromWtf8(description.text));
+            DescribeForScreenReaders(m_labels[role]->Handle(), description);
             break;
         case ComponentKind::Edit:
         case ComponentKind::Button:
-            m_controls[i] = CreateControl(description, placed);
-            DescribeForScreenReaders(m_controls[i], description);
+            m_controls[role] = CreateControl(description, placed);
+            DescribeForScreenReaders(m_controls[role], description);
             break;
         }
     }
@@ -153,16 +153,16 @@ void TForm1::CreateComponents(bool transparentLabels)
 
 void TForm1::SetTabOrder()
 {
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < kForm1.components.size(); ++i)
-        if (kForm1.components[i].tabOrder >= 0)
-            order.push_back(i);
-    std::ranges::sort(order, {}, [](std::size_t i) { return kForm1.components[i].tabOrder; });
+    std::vector<const ComponentDescription*> order;
+    for (const ComponentDescription& component : kForm1.components)
+        if (component.tabOrder >= 0)
+            order.push_back(&component);
+    std::ranges::sort(order, {}, &ComponentDescription::tabOrder);
     const auto toBottom = [](HWND window) {
         SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     };
-    for (const std::size_t i : order)
-        toBottom(m_controls[i]);
+    for (const ComponentDescription* component : order)
+        toBottom(m_controls[component->role]);
 }
 
 HWND TForm1::CreateControl(const ComponentDescription& description, const ComponentLayout& layout)
@@ -170,7 +170,7 @@ HWND TForm1::CreateControl(const ComponentDescription& description, const Compon
     const bool edit = description.kind == ComponentKind::Edit;
     const std::wstring text = WideFromUtf8(description.text);
     const Bounds& bounds = layout.bounds;
-    const auto id = static_cast<INT_PTR>(kFirstControlId + ComponentIndex(description.name));
+    const auto id = static_cast<INT_PTR>(kFirstControlId + IndexOf(description.role));
     HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, edit ? L"EDIT" : L"BUTTON", text.c_str(),
                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP
                                        | (edit ? ES_AUTOHSCROLL | ES_LEFT : BS_PUSHBUTTON),
@@ -192,21 +192,25 @@ HWND TForm1::CreateControl(const ComponentDescription& description, const Compon
 
 Bounds TForm1::ComponentBounds(std::string_view name) const
 {
-    const std::size_t index = ComponentIndex(name);
-    if (index >= kForm1.components.size())
+    const std::optional<Role> role = RoleNamed(name);
+    if (!role)
         throw std::invalid_argument("no component " + std::string(name));
-    const ComponentDescription& description = kForm1.components[index];
-    switch (description.kind) {
+    return ComponentBounds(*role);
+}
+
+Bounds TForm1::ComponentBounds(Role role) const
+{
+    switch (kForm1[role].kind) {
     case ComponentKind::Picture:
         return {0, 0, m_diagram->Size().width, m_diagram->Size().height};
     case ComponentKind::Label:
-        return m_labels[index]->BoundsRect();
+        return m_labels[role]->BoundsRect();
     case ComponentKind::Edit:
     case ComponentKind::Button:
         break;
     }
     RECT rect{};
-    GetWindowRect(m_controls[index], &rect);
+    GetWindowRect(m_controls[role], &rect);
     MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&rect), 2);
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
@@ -256,10 +260,8 @@ void TForm1::Button1Click(HWND /*sender*/)
     const auto texts = CalculLongueurs(typed, m_decimalSeparator);
     if (!texts)
         return;
-    LabelLongueurA().SetCaption(Utf16FromWtf8(texts->labelLongueurA));
-    LabelLongueurH().SetCaption(Utf16FromWtf8(texts->labelLongueurH));
-    LabelLongueursBE().SetCaption(Utf16FromWtf8(texts->labelLongueursBE));
-    LabelLongueurBE().SetCaption(Utf16FromWtf8(texts->labelLongueurBE));
+    for (const Longueur longueur : kLongueurs)
+        Label(LabelOf(longueur)).SetCaption(Utf16FromWtf8((*texts)[longueur]));
     FitToContent();
 }
 
@@ -324,7 +326,7 @@ void TForm1::FitToContent()
 {
     std::vector<Bounds> bounds;
     for (const ComponentDescription& component : kForm1.components)
-        bounds.push_back(ComponentBounds(component.name));
+        bounds.push_back(ComponentBounds(component.role));
     m_fitted = ContentSize(bounds);
     const SIZE size = WindowSizeFor(m_fitted);
     SetWindowPos(m_window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

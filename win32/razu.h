@@ -6,7 +6,6 @@
 // the frequency field with its unit and the two buttons, built from the
 // window's description on the Windows API.
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,16 +54,18 @@ public:
 
     // The components, in creation order: the picture is drawn on the
     // window itself, the labels, the field and the buttons are windows.
-    TLabel& LabelLongueurA() { return Label("LabelLongueurA"); }
-    TLabel& LabelLongueurH() { return Label("LabelLongueurH"); }
-    TLabel& LabelLongueursBE() { return Label("LabelLongueursBE"); }
-    TLabel& Label1() { return Label("Label1"); }
-    TLabel& LabelLongueurBE() { return Label("LabelLongueurBE"); }
-    HWND EditFr() const { return Control("EditFr"); }
-    HWND Button1() const { return Control("Button1"); }
-    HWND Button2() const { return Control("Button2"); }
+    TLabel& LabelLongueurA() { return Label(Role::LowerWire); }
+    TLabel& LabelLongueurH() { return Label(Role::Spacing); }
+    TLabel& LabelLongueursBE() { return Label(Role::LeftHalf); }
+    TLabel& Label1() { return Label(Role::Unit); }
+    TLabel& LabelLongueurBE() { return Label(Role::RightHalf); }
+    HWND EditFr() const { return Control(Role::Frequency); }
+    HWND Button1() const { return Control(Role::Calcul); }
+    HWND Button2() const { return Control(Role::Print); }
 
-    // Where a component stands now, by its name in the description.
+    // Where a component stands now, by its role, or by its name in the
+    // description (for the tests, which know the components by name).
+    Bounds ComponentBounds(Role role) const;
     Bounds ComponentBounds(std::string_view name) const;
 
     // Draws the window's own surface: the picture. The labels and the
@@ -81,8 +82,8 @@ private:
     // The order the keyboard moves in between the controls: the order of
     // their windows.
     void SetTabOrder();
-    TLabel& Label(std::string_view name) const { return *m_labels.at(ComponentIndex(name)); }
-    HWND Control(std::string_view name) const { return m_controls.at(ComponentIndex(name)); }
+    TLabel& Label(Role role) const { return *m_labels[role]; }
+    HWND Control(Role role) const { return m_controls[role]; }
     // The window is always exactly as large as its components reach.
     void FitToContent();
     SIZE WindowSizeFor(PixelSize client) const;
@@ -100,8 +101,8 @@ private:
     std::vector<FontHandle> m_controlFonts;
     // By the components' places in the description: the labels drawn on
     // the window, the controls that are windows of their own.
-    std::array<std::unique_ptr<TLabel>, kForm1.components.size()> m_labels;
-    std::array<HWND, kForm1.components.size()> m_controls{};
+    ByRole<std::unique_ptr<TLabel>> m_labels;
+    ByRole<HWND> m_controls{};
     BrushHandle m_backdrop;
     PixelSize m_backdropSize;
     PixelSize m_fitted;

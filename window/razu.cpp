@@ -62,18 +62,19 @@ void TForm1::CreateComponents()
     const QString family = FromUtf8(kForm1.fontFamily);
     const FormLayout layout = QtFormLayout(m_pixelsPerInch, family);
     setFont(DescribedFont(family, layout.windowFontHeight, false));
-    for (std::size_t i = 0; i < kForm1.components.size(); ++i)
-        m_components << CreateComponent(kForm1.components[i], layout.components[i], family, *this);
+    for (const ComponentDescription& component : kForm1.components)
+        m_components[component.role] =
+            CreateComponent(component, layout[component.role], family, *this);
 
-    RAZU = Find<TImage>("RAZU");
-    LabelLongueurA = Find<TLabel>("LabelLongueurA");
-    LabelLongueurH = Find<TLabel>("LabelLongueurH");
-    LabelLongueursBE = Find<TLabel>("LabelLongueursBE");
-    Label1 = Find<TLabel>("Label1");
-    LabelLongueurBE = Find<TLabel>("LabelLongueurBE");
-    EditFr = Find<TEdit>("EditFr");
-    Button1 = Find<TButton>("Button1");
-    Button2 = Find<TButton>("Button2");
+    RAZU = Widget<TImage>(Role::Picture);
+    LabelLongueurA = Widget<TLabel>(Role::LowerWire);
+    LabelLongueurH = Widget<TLabel>(Role::Spacing);
+    LabelLongueursBE = Widget<TLabel>(Role::LeftHalf);
+    Label1 = Widget<TLabel>(Role::Unit);
+    LabelLongueurBE = Widget<TLabel>(Role::RightHalf);
+    EditFr = Widget<TEdit>(Role::Frequency);
+    Button1 = Widget<TButton>(Role::Calcul);
+    Button2 = Widget<TButton>(Role::Print);
 
     std::vector<const ComponentDescription*> tabOrder;
     for (const ComponentDescription& component : kForm1.components)
@@ -81,7 +82,7 @@ void TForm1::CreateComponents()
             tabOrder.push_back(&component);
     std::ranges::sort(tabOrder, {}, &ComponentDescription::tabOrder);
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(Find<QWidget>(tabOrder[i - 1]->name), Find<QWidget>(tabOrder[i]->name));
+        setTabOrder(m_components[tabOrder[i - 1]->role], m_components[tabOrder[i]->role]);
 
     // From now on the window follows its components whenever one of them
     // moves or is resized (a label taking a new result).
@@ -90,13 +91,12 @@ void TForm1::CreateComponents()
 }
 
 template <class Component>
-Component* TForm1::Find(std::string_view name) const
+Component* TForm1::Widget(Role role) const
 {
-    for (QWidget* widget : m_components)
-        if (widget->objectName() == FromUtf8(name))
-            if (auto* component = qobject_cast<Component*>(widget))
-                return component;
-    throw std::logic_error("the window's description has no component " + std::string(name));
+    if (auto* component = qobject_cast<Component*>(m_components[role]))
+        return component;
+    throw std::logic_error("the window's component " + std::string(kForm1[role].name)
+                           + " is not of the kind its role needs");
 }
 
 void TForm1::Button1Click(QObject* /*sender*/)
@@ -105,10 +105,8 @@ void TForm1::Button1Click(QObject* /*sender*/)
                                        RegionalDecimalSeparator());
     if (!texts)
         return;
-    LabelLongueurA->setText(QString::fromStdString(texts->labelLongueurA));
-    LabelLongueurH->setText(QString::fromStdString(texts->labelLongueurH));
-    LabelLongueursBE->setText(QString::fromStdString(texts->labelLongueursBE));
-    LabelLongueurBE->setText(QString::fromStdString(texts->labelLongueurBE));
+    for (const Longueur longueur : kLongueurs)
+        Widget<TLabel>(LabelOf(longueur))->setText(QString::fromStdString((*texts)[longueur]));
 }
 
 void TForm1::Button2Click(QObject* /*sender*/)

@@ -8,9 +8,8 @@
 
 #include <QWidget>
 
-#include <string_view>
-
 #include "controls.h"
+#include "form_description.h"
 
 namespace razu {
 
@@ -44,13 +43,14 @@ protected:
 
 private:
     void CreateComponents();
+    // The widget of a role, as the kind the description gives it.
     template <class Component>
-    Component* Find(std::string_view name) const;
+    Component* Widget(Role role) const;
     // The window is always exactly as large as its components reach.
     void FitToContent();
 
     int m_pixelsPerInch = 96;
-    QList<QWidget*> m_components;
+    ByRole<QWidget*> m_components{};
 };
 
 } // namespace razu

@@ -74,7 +74,7 @@ TYPED_TEST(CalculLongueursTest, StoredValueDecidesTheLowerWire)
         SCOPED_TRACE(text);
         const auto texts = razu::CalculLongueursWith<TypeParam>(text, '.');
         ASSERT_TRUE(texts.has_value());
-        EXPECT_EQ(texts->labelLongueurA, lowerWire);
+        EXPECT_EQ((*texts)[razu::Longueur::LowerWire], lowerWire);
     }
 }
 

@@ -11,19 +11,14 @@
 namespace {
 
 using razu::Bounds;
-using razu::ComponentIndex;
 using razu::kForm1;
+using razu::Role;
 
 // A font whose line is `extra` pixels taller than its character height:
 // 2 gives the design text height of 13 for the window's 11 pixels.
 razu::LineHeightOf LinesTallerBy(int extra)
 {
     return [extra](int height, bool /*bold*/) { return height + extra; };
-}
-
-const razu::ComponentLayout& Of(const razu::FormLayout& layout, std::string_view name)
-{
-    return layout.components[ComponentIndex(name)];
 }
 
 struct MulDivCase {
@@ -54,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormLayout, EveryNameOfTheDescriptionIsFound)
 {
     for (const razu::ComponentDescription& component : kForm1.components)
-        EXPECT_LT(ComponentIndex(component.name), kForm1.components.size());
-    EXPECT_EQ(ComponentIndex("Button3"), kForm1.components.size());
+        EXPECT_EQ(razu::RoleNamed(component.name), component.role) << component.name;
+    EXPECT_EQ(razu::RoleNamed("Button3"), std::nullopt);
 }
 
 TEST(FormLayout, TheDesignedFontAtTheDesignedResolutionMovesNothing)
@@ -89,16 +84,17 @@ TEST_P(FormScalingTest, ComponentsFollowTheRatioOfTextHeights)
     const razu::FormLayout layout =
         razu::LayOutForm(kForm1, row.pixelsPerInch, 13, LinesTallerBy(row.extraLine));
     EXPECT_EQ(layout.windowFontHeight, row.windowFont);
-    EXPECT_EQ(Of(layout, "Button1").bounds, row.button1);
-    EXPECT_EQ(Of(layout, "Button1").fontHeight, 0) << "the buttons follow the window's font";
-    EXPECT_EQ(Of(layout, "EditFr").bounds, row.editFr);
-    EXPECT_EQ(Of(layout, "EditFr").fontHeight, row.editFont);
-    EXPECT_EQ(Of(layout, "LabelLongueurA").bounds, row.labelLongueurA);
-    for (const char* label : {"LabelLongueurA", "LabelLongueurH", "LabelLongueursBE", "LabelLongueurBE"})
-        EXPECT_EQ(Of(layout, label).fontHeight, row.labelFont) << label;
-    EXPECT_EQ(Of(layout, "Label1").fontHeight, row.unitFont);
+    EXPECT_EQ(layout[Role::Calcul].bounds, row.button1);
+    EXPECT_EQ(layout[Role::Calcul].fontHeight, 0) << "the buttons follow the window's font";
+    EXPECT_EQ(layout[Role::Frequency].bounds, row.editFr);
+    EXPECT_EQ(layout[Role::Frequency].fontHeight, row.editFont);
+    EXPECT_EQ(layout[Role::LowerWire].bounds, row.labelLongueurA);
+    for (const razu::Longueur longueur : razu::kLongueurs)
+        EXPECT_EQ(layout[razu::LabelOf(longueur)].fontHeight, row.labelFont)
+            << kForm1[razu::LabelOf(longueur)].name;
+    EXPECT_EQ(layout[Role::Unit].fontHeight, row.unitFont);
     // The picture keeps its pixels whatever else moves.
-    EXPECT_EQ(Of(layout, "RAZU").bounds, (Bounds{0, 0, 491, 233}));
+    EXPECT_EQ(layout[Role::Picture].bounds, (Bounds{0, 0, 491, 233}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

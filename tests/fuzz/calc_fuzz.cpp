@@ -66,9 +66,11 @@ std::string Describe(const Outcome& outcome)
         return "no texts";
     if (const auto* error = std::get_if<ConvertError>(&outcome))
         return "EConvertError \"" + error->message + "\"";
-    const auto& t = std::get<razu::LongueurTexts>(outcome);
-    return t.labelLongueurA + " " + t.labelLongueurH + " " + t.labelLongueursBE + " " +
-           t.labelLongueurBE;
+    const auto& texts = std::get<razu::LongueurTexts>(outcome);
+    std::string described;
+    for (const razu::Longueur longueur : razu::kLongueurs)
+        described += (described.empty() ? "" : " ") + texts[longueur];
+    return described;
 }
 
 bool Same(const Outcome& x, const Outcome& y)

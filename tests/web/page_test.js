@@ -212,21 +212,39 @@ async function calculations(context, origin) {
         {text: 'שלום', message: "\u200e''\u2068שלום\u2069'' n'est pas une valeur entière valide.",
          what: 'right-to-left text'},
         {text: megabyte, what: 'a megabyte'},
+        // What the module's answer must escape or carry through as it is;
+        // typed in the page, where an unpaired surrogate stays one.
+        {units: [0x22, 0x5c, 0x09, 0x01, 0xd800],
+         message: "''\"\\\t\u0001\ud800'' n'est pas une valeur entière valide.",
+         what: 'a quote, a backslash, control characters and an unpaired surrogate'},
     ];
+    // A text's UTF-16 units, which come back from the page as they are.
+    const unitsOf = text => Array.from({length: text.length}, (_, i) => text.charCodeAt(i)).join(',');
     for (const e of errors) {
-        await calcul(page, e.text);
+        if (e.units) {
+            await page.evaluate(units => {
+                document.getElementById('EditFr').value = String.fromCharCode(...units);
+            }, e.units);
+            await page.click('#Button1');
+        } else {
+            await calcul(page, e.text);
+        }
         await page.waitForSelector('#error-box[open]');
-        const box = await page.evaluate(() => ({
-            caption: document.getElementById('error-caption').textContent,
-            text: document.getElementById('error-text').textContent,
-            elements: document.getElementById('error-text').children.length,
-            focused: document.activeElement.id,
-        }));
+        const box = await page.evaluate(() => {
+            const text = document.getElementById('error-text').textContent;
+            return {
+                caption: document.getElementById('error-caption').textContent,
+                text,
+                units: Array.from({length: text.length}, (_, i) => text.charCodeAt(i)).join(','),
+                elements: document.getElementById('error-text').children.length,
+                focused: document.activeElement.id,
+            };
+        });
         check(box.caption === 'razu', e.what + ': the caption is razu: ' + box.caption);
         check(box.elements === 0, e.what + ': the message is text, not markup');
         check(box.focused === 'error-ok', e.what + ': OK has the focus');
         if (e.message)
-            check(box.text === e.message, e.what + ': the message: ' + JSON.stringify(box.text));
+            check(box.units === unitsOf(e.message), e.what + ': the message: ' + JSON.stringify(box.text));
         else
             check(box.text.length <= 2001 && box.text.startsWith("''1111") && box.text.includes('\u2026') &&
                   box.text.endsWith("'' n'est pas une valeur entière valide."),
@@ -528,9 +546,11 @@ async function longSession(browser, origin) {
         }));
         return {jsHeap: named.JSHeapUsedSize, nodes: named.Nodes, listeners: named.JSEventListeners, ...module};
     };
-    const warmBoxes = await run(0, 100);
+    // Warm once the engine's own tables have grown to the session's size,
+    // which takes it a little over a hundred Calcul with their answers.
+    const warmBoxes = await run(0, 200);
     const warm = await measure();
-    const boxes = warmBoxes + await run(100, 900);
+    const boxes = warmBoxes + await run(200, 800);
     const after = await measure();
     check(boxes === 100, `the long session showed 100 error boxes: ${boxes}`);
     const what = `warm ${JSON.stringify(warm)}, after 1000 ${JSON.stringify(after)}`;

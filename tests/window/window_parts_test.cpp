@@ -76,18 +76,18 @@ private slots:
 
         const razu::FormLayout layout = razu::QtFormLayout(pixelsPerInch, family);
 
-        const auto of = [&](std::string_view name) { return layout.components[razu::ComponentIndex(name)]; };
+        using razu::Role;
         const auto rect = [](const razu::Bounds& b) { return QRect(b.left, b.top, b.width, b.height); };
         QCOMPARE(layout.windowFontHeight, windowFont);
-        QCOMPARE(rect(of("Button1").bounds), button1);
-        QCOMPARE(of("Button2").bounds.Right() - 1, button2Right);
-        QCOMPARE(rect(of("EditFr").bounds), editFr);
-        QCOMPARE(of("EditFr").fontHeight, editFont);
-        QCOMPARE(rect(of("LabelLongueurA").bounds).topLeft(), labelA);
-        for (const char* label : {"LabelLongueurA", "LabelLongueurH", "LabelLongueursBE", "LabelLongueurBE"})
-            QCOMPARE(of(label).fontHeight, labelFont);
-        QCOMPARE(of("Label1").fontHeight, unitFont);
-        QCOMPARE(rect(of("RAZU").bounds), QRect(0, 0, 491, 233));
+        QCOMPARE(rect(layout[Role::Calcul].bounds), button1);
+        QCOMPARE(layout[Role::Print].bounds.Right() - 1, button2Right);
+        QCOMPARE(rect(layout[Role::Frequency].bounds), editFr);
+        QCOMPARE(layout[Role::Frequency].fontHeight, editFont);
+        QCOMPARE(rect(layout[Role::LowerWire].bounds).topLeft(), labelA);
+        for (const razu::Longueur longueur : razu::kLongueurs)
+            QCOMPARE(layout[razu::LabelOf(longueur)].fontHeight, labelFont);
+        QCOMPARE(layout[Role::Unit].fontHeight, unitFont);
+        QCOMPARE(rect(layout[Role::Picture].bounds), QRect(0, 0, 491, 233));
     }
 
     // Qt's Unicode tables answer as the error texts need.

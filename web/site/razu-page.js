@@ -3,13 +3,15 @@
 // The page's events: the window built from the description the module
 // gives, "Calcul" asking the module, the error box, printing, and the
 // service worker that keeps the site for offline use.
-// Every result, message and position comes from the C++ core.
+// Every result, message and position comes from the C++ core, and every
+// component is reached by the role the description gives it.
 'use strict';
 
 (function () {
-    const kResultLabels = ['LabelLongueurA', 'LabelLongueurH', 'LabelLongueursBE', 'LabelLongueurBE'];
-
-    // The field's text in, the module's answer out, as UTF-16 units both ways.
+    // The field's text in, as UTF-16 units; the module's answer out, a JSON
+    // object in UTF-16 units: {} when nothing changes, {results: {role:
+    // text, ...}} for the labels of those roles, {error: text} for the
+    // error box.
     function ask(module, text) {
         const units = module._malloc(2 * text.length + 2);
         try {
@@ -22,7 +24,7 @@
             const view = new Uint16Array(module.HEAPU16.buffer, answer, length);
             for (let i = 0; i < length; i += 4096)
                 result += String.fromCharCode.apply(null, view.subarray(i, i + 4096));
-            return result;
+            return JSON.parse(result);
         } finally {
             module._free(units);
         }
@@ -95,6 +97,7 @@
         fit.style.setProperty('--form-h', form.clientHeight);
         root.setAttribute('aria-label', form.caption);
         document.title = form.caption;
+        // By role.
         const elements = {};
         // Creation order is painting order; the controls then take the
         // focus in their tab order, which is the order in the document.
@@ -104,7 +107,7 @@
         });
         for (const component of ordered) {
             const element = buildComponent(component, form);
-            elements[component.name] = element;
+            elements[component.role] = element;
             // The diagram already in place stays there: taken out and put
             // back, it would be painted anew.
             if (element.parentNode !== root)
@@ -135,7 +138,7 @@
     function start(module) {
         const form = JSON.parse(module.UTF8ToString(module._razu_form_json()));
         const elements = buildForm(form);
-        const field = elements.EditFr;
+        const field = elements.frequency;
         const showError = errorBox(form.errorCaption);
 
         // The field selects its whole text when it gets the focus other
@@ -148,17 +151,14 @@
             pointerDown = false;
         });
 
-        elements.Button1.addEventListener('click', () => {
+        elements.calcul.addEventListener('click', () => {
             const answer = ask(module, field.value);
-            if (answer[0] === 'R') {
-                answer.slice(1).split('\t').forEach((text, i) => {
-                    elements[kResultLabels[i]].textContent = text;
-                });
-            } else if (answer[0] === 'E') {
-                showError(answer.slice(1));
-            }
+            for (const [role, text] of Object.entries(answer.results || {}))
+                elements[role].textContent = text;
+            if ('error' in answer)
+                showError(answer.error);
         });
-        elements.Button2.addEventListener('click', () => window.print());
+        elements.print.addEventListener('click', () => window.print());
 
         field.focus();
         field.select();
