@@ -4,9 +4,10 @@
 
 namespace razu {
 
-// One page on a printer object of either window (BeginDoc, EndDoc): the job
-// is begun, the page drawn, and the job always ended, also when drawing
-// fails; the error that reaches the user is the first one.
+// One page on the printer object of the Qt or the Windows window (BeginDoc,
+// EndDoc; the page prints through the browser): the job is begun, the page
+// drawn, and the job always ended, also when drawing fails; the error that
+// reaches the user is the first one.
 template <class Printer, class DrawPage>
 void PrintOnePage(Printer& printer, DrawPage&& drawPage)
 {

@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The RAZU developers
 #include "printout.h"
 
-
 #include "print_job.h"
 #include "printed_size.h"
 #include "printer_errors.h"
 #include "razu.h"
 #include "spooler.h"
-#include "wide_text.h"
+#include "system_error.h"
 #include "window_image.h"
 
 namespace razu {
@@ -18,15 +17,6 @@ namespace {
 // The printer whose job is under way: the printing system's callback
 // carries only the device context.
 Printer* g_printing = nullptr;
-
-[[noreturn]] void ThrowLastError()
-{
-    DWORD code = GetLastError();
-    // A call that failed without saying why.
-    if (code == ERROR_SUCCESS)
-        code = ERROR_GEN_FAILURE;
-    throw EOSError(static_cast<int>(code), SystemErrorText(code));
-}
 
 // The name the printing system gives as its default printer; empty when it
 // names none.
@@ -96,19 +86,6 @@ bool SameName(const std::wstring& a, const std::wstring& b)
 
 } // namespace
 
-std::string SystemErrorText(DWORD code)
-{
-    wchar_t* text = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring message(text != nullptr ? text : L"", length);
-    LocalFree(text);
-    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
-        message.pop_back();
-    return Wtf8FromUtf16(Utf16(message));
-}
-
 Printer::Printer() = default;
 
 Printer::~Printer() = default;
@@ -126,27 +103,13 @@ void Printer::SetJobCallback(JobCallback callback)
 
 void Printer::Choose()
 {
-    const std::wstring name = DefaultPrinterName();
-    if (!m_installed)
-        m_installed = InstalledPrinters();
-    if (name.empty())
-        throw EPrinter(kNoDefaultPrinter);
-    // The list is the one read at the first print: a printer installed
-    // since is not found until the program starts again.
-    for (const std::wstring& installed : *m_installed) {
-        if (SameName(installed, name)) {
-            m_chosen = installed;
-            m_settings = DefaultSettings(installed);
-            return;
-        }
-    }
-    throw EPrinter(kNoDefaultPrinter);
+    m_settings = DefaultSettings(m_choice.Choose(DefaultPrinterName(), InstalledPrinters, SameName));
 }
 
 void Printer::Open()
 {
     const auto* settings = m_settings.empty() ? nullptr : reinterpret_cast<const DEVMODEW*>(m_settings.data());
-    m_surface.reset(CreateDCW(L"WINSPOOL", m_chosen.c_str(), nullptr, settings));
+    m_surface.reset(CreateDCW(L"WINSPOOL", m_choice.Chosen().c_str(), nullptr, settings));
     if (!m_surface)
         throw EPrinter(kBadPrinter);
 }
@@ -163,7 +126,7 @@ void Printer::BeginDoc()
 {
     if (m_printing)
         throw EPrinter(kJobUnderWay);
-    if (m_chosen.empty())
+    if (m_choice.Chosen().empty())
         Choose();
     if (!m_surface)
         Open();
@@ -242,8 +205,17 @@ void PrintWindow(Printer& printer, const TForm1& form)
 void PrintWindowOnPrinter(TForm1& form)
 {
     Printer& printer = Printer::OfRun();
-    if (!printer.HasJobCallback())
-        printer.SetJobCallback([&form] { form.HandlePendingMessages(); });
+    if (printer.HasJobCallback()) {
+        PrintWindow(printer, form);
+        return;
+    }
+    // The run's printer outlives the window: the callback that reaches the
+    // window goes with this print.
+    struct Scoped {
+        Printer& printer;
+        ~Scoped() { printer.SetJobCallback({}); }
+    } scoped{printer};
+    printer.SetJobCallback([&form] { form.HandlePendingMessages(); });
     PrintWindow(printer, form);
 }
 

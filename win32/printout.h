@@ -6,23 +6,22 @@
 // printing system (winspool and the printer's device context).
 
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "printer_choice.h"
 #include "windows_api.h"
 
 namespace razu {
 
 class TForm1;
 
-// The printer of a run. It reads the list of installed printers once, at the
-// first print. The first lookup of the system's default printer that
-// succeeds chooses that printer with the default settings it has at that
-// moment; its drawing surface is opened at the first job and used by every
-// later one. All of it is kept for the rest of the run, whatever later
-// happens to the system's default printer or to that printer's settings.
+// The printer of a run. The first lookup of the system's default printer
+// that succeeds chooses that printer (printer_choice.h) with the default
+// settings it has at that moment; its drawing surface is opened at the
+// first job and used by every later one. All of it is kept for the rest of
+// the run, whatever later happens to the system's default printer or to
+// that printer's settings.
 class Printer {
 public:
     // Called by the printing system while a job is under way; the run's
@@ -57,7 +56,7 @@ public:
     void EndDoc();
 
     bool Printing() const noexcept { return m_printing; }
-    const std::wstring& ChosenName() const { return m_chosen; }
+    const std::wstring& ChosenName() const { return m_choice.Chosen(); }
 
     void SetJobCallback(JobCallback callback);
     bool HasJobCallback() const { return static_cast<bool>(m_callback); }
@@ -67,8 +66,7 @@ private:
     void Choose();
     void Open();
 
-    std::optional<std::vector<std::wstring>> m_installed;
-    std::wstring m_chosen;
+    PrinterChoice<std::wstring> m_choice;
     std::vector<std::byte> m_settings; // the chosen printer's DEVMODEW, when it gave one
     DeviceContext m_surface;
     bool m_printing = false;
@@ -82,11 +80,9 @@ private:
 // changed.
 void PrintWindow(Printer& printer, const TForm1& form);
 
-// PrintWindow on the run's printer, whose callback (unless one was set
-// before) handles the window's messages while a job is under way.
+// PrintWindow on the run's printer. Unless a callback was set before, the
+// window's messages are handled while the job is under way, by a callback
+// set for this print only.
 void PrintWindowOnPrinter(TForm1& form);
-
-// The system's text for an error code, in the user's language.
-std::string SystemErrorText(DWORD code);
 
 } // namespace razu

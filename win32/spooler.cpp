@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The RAZU developers
 #include "spooler.h"
 
-#include "printer_errors.h"
-#include "printout.h"
+#include "system_error.h"
 
 namespace razu {
 
@@ -35,10 +34,8 @@ const Spooler& TheSpooler()
 {
     static const Spooler spooler = Load();
     if (spooler.GetDefaultPrinterW == nullptr || spooler.EnumPrintersW == nullptr || spooler.OpenPrinterW == nullptr
-        || spooler.DocumentPropertiesW == nullptr || spooler.ClosePrinter == nullptr) {
-        const DWORD code = ERROR_MOD_NOT_FOUND;
-        throw EOSError(static_cast<int>(code), SystemErrorText(code));
-    }
+        || spooler.DocumentPropertiesW == nullptr || spooler.ClosePrinter == nullptr)
+        ThrowSystemError(ERROR_MOD_NOT_FOUND);
     return spooler;
 }
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace razu {
 
@@ -127,39 +128,32 @@ void Printer::Choose()
             throw connection.RequestFailure();
     }
 
-    if (!m_installed) {
-        QStringList names;
-        for (const cups_dest_t& dest : destinations)
-            if (!dest.instance)
-                names << QString::fromUtf8(dest.name);
-        m_installed = names;
-    }
-
     const auto isDefault = [](const cups_dest_t& dest) { return dest.is_default != 0; };
     const auto defaultDest = std::find_if(destinations.begin(), destinations.end(), isDefault);
-    if (defaultDest == destinations.end())
-        throw EPrinter(kNoDefaultPrinter);
-
-    // The list is the one read at the first print: a printer installed
-    // since is not found until the program starts again.
-    const QString defaultName = QString::fromUtf8(defaultDest->name);
-    const auto found = std::find_if(m_installed->cbegin(), m_installed->cend(), [&](const QString& name) {
-        return name.compare(defaultName, Qt::CaseInsensitive) == 0;
+    const QString defaultName =
+        defaultDest == destinations.end() ? QString() : QString::fromUtf8(defaultDest->name);
+    const auto installed = [&] {
+        std::vector<QString> names;
+        for (const cups_dest_t& dest : destinations)
+            if (!dest.instance)
+                names.push_back(QString::fromUtf8(dest.name));
+        return names;
+    };
+    m_choice.Choose(defaultName, installed, [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
     });
-    if (found == m_installed->cend())
-        throw EPrinter(kNoDefaultPrinter);
-    m_chosen = *found;
 }
 
 void Printer::Open()
 {
     // A null QPrinterInfo would make QPrinter fall back to another printer.
-    const QPrinterInfo info = QPrinterInfo::printerInfo(m_chosen);
+    const QString& chosen = m_choice.Chosen();
+    const QPrinterInfo info = QPrinterInfo::printerInfo(chosen);
     if (info.isNull())
         throw EPrinter(kBadPrinter);
 
     QPrinter printer(info, QPrinter::HighResolution);
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != m_chosen
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != chosen
         || !printer.isValid())
         throw EPrinter(kBadPrinter);
     // QPrinter starts from the locale's paper; the printer's own default
@@ -174,18 +168,18 @@ void Printer::BeginDoc()
 {
     if (m_job)
         throw EPrinter(kJobUnderWay);
-    if (m_chosen.isEmpty())
+    if (m_choice.Chosen().isEmpty())
         Choose();
     if (!m_surface)
         Open();
 
     auto job = std::make_unique<Job>();
-    job->cupsJobId = CreateJob(job->connection, m_chosen.toUtf8(), m_surface->layout);
+    job->cupsJobId = CreateJob(job->connection, m_choice.Chosen().toUtf8(), m_surface->layout);
 
     job->writer.setResolution(m_surface->resolution);
     job->writer.setPageLayout(m_surface->layout);
     if (!job->document.open(QIODevice::WriteOnly) || !job->painter.begin(&job->writer)) {
-        cupsCancelJob2(job->connection.Http(), m_chosen.toUtf8().constData(), job->cupsJobId, 0);
+        cupsCancelJob2(job->connection.Http(), m_choice.Chosen().toUtf8().constData(), job->cupsJobId, 0);
         throw EOSError(EIO, std::strerror(EIO));
     }
     m_job = std::move(job);
@@ -211,7 +205,7 @@ void Printer::Failed()
     const EOSError failure = m_job->connection.RequestFailure();
     // A job that was created but never got its document would wait at the
     // printing system until it times out.
-    cupsCancelJob2(m_job->connection.Http(), m_chosen.toUtf8().constData(), m_job->cupsJobId, 0);
+    cupsCancelJob2(m_job->connection.Http(), m_choice.Chosen().toUtf8().constData(), m_job->cupsJobId, 0);
     throw failure;
 }
 
@@ -228,7 +222,7 @@ void Printer::EndDoc()
 
     m_job->painter.end();
     const QByteArray& pdf = m_job->document.data();
-    const QByteArray name = m_chosen.toUtf8();
+    const QByteArray name = m_choice.Chosen().toUtf8();
     http_t* const http = m_job->connection.Http();
 
     if (cupsStartDocument(http, name.constData(), m_job->cupsJobId, "", CUPS_FORMAT_PDF, 1)

@@ -4,11 +4,12 @@
 
 #include <QPageLayout>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "printer_choice.h"
 
 class QPainter;
 
@@ -16,12 +17,11 @@ namespace razu {
 
 // The printer of a run, on the system's printing service (CUPS).
 //
-// It reads the list of installed printers once, at the first print. The
-// first lookup of the system's default printer that succeeds chooses that
-// printer, and its first job opens it with the default settings it has at
-// that moment (paper and printable area); both are kept for the rest of
-// the run, whatever later happens to the system's default printer or to
-// that printer's defaults. A job is one document of one page, drawn at the
+// The first lookup of the system's default printer that succeeds chooses
+// that printer (printer_choice.h), and its first job opens it with the
+// default settings it has at that moment (paper and printable area); both
+// are kept for the rest of the run, whatever later happens to the system's
+// default printer or to that printer's defaults. A job is one document of one page, drawn at the
 // printer's high resolution and handed to the printing system when it
 // ends.
 class Printer {
@@ -60,7 +60,7 @@ public:
     bool Printing() const noexcept { return m_job != nullptr; }
 
     // The chosen printer's name; empty while none is chosen.
-    QString ChosenName() const { return m_chosen; }
+    QString ChosenName() const { return m_choice.Chosen(); }
 
     void SetJobCallback(JobCallback callback);
 
@@ -76,8 +76,7 @@ private:
     // Cancels the job and throws why its last request failed.
     [[noreturn]] void Failed();
 
-    std::optional<QStringList> m_installed;
-    QString m_chosen;
+    PrinterChoice<QString> m_choice;
     std::optional<Surface> m_surface;
     std::unique_ptr<Job> m_job;
     JobCallback m_callback;

@@ -134,6 +134,9 @@ void WinePrintTest::onePageHoldsTheWindowAtItsSize()
     QVERIFY(driver.Start(scheduler.Socket()));
     QCOMPARE(driver.Ask(QStringLiteral("calc 3600")), QStringLiteral("ok"));
     QCOMPARE(driver.Ask(QStringLiteral("print")), QStringLiteral("ok"));
+    // The run's printer outlives any window: the callback that reaches the
+    // window goes with the print.
+    QCOMPARE(driver.Ask(QStringLiteral("callback")), QStringLiteral("none"));
     // The window as it looked when printed, "Print" having the focus.
     const QImage window = WindowPicture(driver, m_folder);
     QCOMPARE(window.size(), QSize(491, 233));

@@ -6,6 +6,8 @@
 //   calc TEXT        puts TEXT in the field and presses "Calcul"
 //   print            presses "Print"
 //   print-twice      presses "Print", and again while the job is under way
+//   callback         whether the run's printer keeps a callback: "kept" or
+//                    "none"
 //   image FILE       writes the window's picture to FILE (binary PPM)
 //   size             the window's client size and pixels per inch
 //   texts            the field's text and the four results, tab-separated
@@ -32,6 +34,7 @@
 
 #include "message_box_watch.h"
 #include "printout.h"
+#include "system_error.h"
 #include "razu.h"
 #include "wide_text.h"
 #include "window_image.h"
@@ -173,6 +176,8 @@ int main()
             std::cout << Described(Press(form, form.Button1())) << std::endl;
         } else if (command == "print") {
             std::cout << Described(Press(form, form.Button2())) << std::endl;
+        } else if (command == "callback") {
+            std::cout << (razu::Printer::OfRun().HasJobCallback() ? "kept" : "none") << std::endl;
         } else if (command == "print-twice") {
             std::cout << PrintTwice(form) << std::endl;
         } else if (command == "image") {
