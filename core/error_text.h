@@ -5,7 +5,7 @@
 // The texts of the error box, the same on every platform: its caption, and
 // its message with the full-stop rule, the typed text isolated where it could
 // turn the message round, and a very long message shortened. UTF-16, as
-// both windows hold text.
+// Qt, the Windows API and the browser hold text.
 
 #include <cstddef>
 #include <exception>

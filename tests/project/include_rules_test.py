@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
-"""What each folder of the program may include (ARCHITECTURE.md): the
-calculation and the core know no toolkit and no platform, each front end
-builds on them and knows no other front end, and only the program entries
-and tools reach into a front end.
+"""What each folder of the program may include, as ARCHITECTURE.md's table
+"What may include what" says: the calculation and the core know no toolkit
+and no platform, each front end builds on them and knows no other front
+end, and only the program entries and tools reach into a front end. The
+folders each folder may include are read from the table itself, so that
+the document and the rule checked are one.
 
     include_rules_test.py SOURCE_DIR
 """
@@ -12,17 +14,23 @@ import os
 import re
 import sys
 
-# The project folders whose headers each folder may include.
-MAY_INCLUDE = {
-    "calc": {"calc"},
-    "core": {"core", "calc"},
-    "window": {"window", "core", "calc"},
-    "win32": {"win32", "core", "calc"},
-    "web": {"web", "core", "calc"},
-    "app": {"app", "calc", "core", "window", "win32", "version"},
-    "tools": {"tools", "window"},
-    "resources": {"resources"},
-}
+# The folders the table must give a row.
+FOLDERS = ["calc", "core", "window", "win32", "web", "app", "tools", "resources"]
+
+
+def may_include(source_dir):
+    """{folder: {project folders whose headers it may include}}, from the table."""
+    with open(os.path.join(source_dir, "ARCHITECTURE.md"), encoding="utf-8") as text:
+        document = text.read()
+    section = document.split("### What may include what", 1)[-1].split("\n#", 1)[0]
+    rules = {}
+    for line in section.splitlines():
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        folder = re.fullmatch(r"`(\w+)/`", cells[0])
+        if folder and len(cells) == 2:
+            rules[folder.group(1)] = set(re.findall(r"`(\w+)/`", cells[1]))
+    return rules
+
 
 # Headers of the system and of libraries that the calculation, the core and
 # the front ends may include beyond the C++ standard library's (whose
@@ -50,7 +58,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 def headers_by_name(source_dir):
     """{file name: {folders holding a file of that name}} for the program's folders."""
     names = {}
-    for folder in list(MAY_INCLUDE) + ["version"]:
+    for folder in FOLDERS + ["version"]:
         for name in os.listdir(os.path.join(source_dir, folder)):
             header = name[: -len(".in")] if name.endswith(".h.in") else name
             names.setdefault(header, set()).add(folder)
@@ -58,8 +66,12 @@ def headers_by_name(source_dir):
 
 
 def broken_rules(source_dir):
+    rules = may_include(source_dir)
+    for folder in FOLDERS:
+        if folder not in rules:
+            yield f"ARCHITECTURE.md's table gives no row to {folder}/"
     names = headers_by_name(source_dir)
-    for folder, allowed in MAY_INCLUDE.items():
+    for folder, allowed in rules.items():
         system_rules = MAY_INCLUDE_SYSTEM.get(folder)
         for name in sorted(os.listdir(os.path.join(source_dir, folder))):
             if not name.endswith((".h", ".cpp")):
@@ -88,7 +100,7 @@ def main(argv):
     for rule in broken:
         print("include_rules: " + rule, file=sys.stderr)
     if not broken:
-        print(f"include_rules: {', '.join(MAY_INCLUDE)} include only what they may")
+        print(f"include_rules: {', '.join(FOLDERS)} include only what they may")
     return 1 if broken else 0
 
 
