@@ -48,7 +48,10 @@ if [ ! -f "$chroot_tarball" ]; then
 fi
 
 echo "== sbuild: razu $package_version in a clean chroot, then autopkgtest"
-sbuild_command=(sbuild --chroot-mode=unshare --chroot="$chroot_tarball" -d "$suite"
+# The package is dated by debian/changelog's entry, as dpkg-buildpackage
+# dates it when the environment gives no date: sbuild would pass the
+# environment's SOURCE_DATE_EPOCH on into the chroot.
+sbuild_command=(env -u SOURCE_DATE_EPOCH sbuild --chroot-mode=unshare --chroot="$chroot_tarball" -d "$suite"
     --no-run-lintian --build-dir="$out"
     --run-autopkgtest --autopkgtest-root-args=
     "--autopkgtest-opts=-U -- unshare --tarball $chroot_tarball --release bookworm"

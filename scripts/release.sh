@@ -7,6 +7,8 @@
 #                                      the Debian packages, built from debian/
 #                                      by dpkg-buildpackage from the source
 #                                      tarball below (scripts/debian-package.sh)
+#   razu_<version>-<revision>_<arch>.buildinfo
+#                                      for each, the record of its build
 #   razu_<version>-<revision>.dsc, .debian.tar.xz
 #                                      the Debian source package, whose upstream
 #                                      tarball is razu-<version>.tar.gz
@@ -24,12 +26,15 @@
 #
 # The amd64 package is built in a clean chroot by sbuild, holding only what
 # debian/control declares (scripts/clean-build.sh): a missing Build-Depends
-# fails the release. --no-chroot builds it with dpkg-buildpackage on this
-# machine instead, as CI's reproducibility test does; the bytes are the same.
+# fails the release. It must then be the very bytes dpkg-buildpackage gives
+# from the same source on this machine, which is what a rebuilder gets and
+# what CI's reproducibility test proves reproducible: the release fails
+# otherwise. --no-chroot builds it with dpkg-buildpackage alone.
 #
 # It refuses a work tree with uncommitted changes: a release is a commit.
 # Two runs from two clones of the same commit, in any folders and at any
-# time, give the same bytes: every date is the last commit's
+# time, give the same bytes (but the .buildinfo files, which record when
+# and where their builds ran): every date is the last commit's
 # (SOURCE_DATE_EPOCH), but the Debian packages', which are their changelog
 # entry's, as Debian builds them; no build path, user or time reaches a file.
 # Builds in build-release/ (or $RAZU_RELEASE_DIR); the last build's folders
@@ -80,21 +85,30 @@ deb() {
     if [ "$target" = amd64 ] && [ "$chroot" = 1 ]; then
         bash scripts/clean-build.sh "$tarball" "$work/deb-$target" >"$work/$target.sbuild.log" 2>&1 ||
             { tail -n 40 "$work/$target.sbuild.log" >&2; false; }
+        echo "== amd64: the same bytes from dpkg-buildpackage"
+        local_deb amd64 local -Pnocheck
+        bash scripts/same_debian_package.sh "$work/deb-$target" "$work/local-$target" \
+            "razu_${package_version}_$target"
     elif [ "$target" = amd64 ]; then
-        DEB_BUILD_OPTIONS=nocheck bash scripts/debian-package.sh amd64 "$work/deb-$target" \
-            "$tarball" -Pnocheck >"$work/$target.dpkg-buildpackage.log" 2>&1 ||
-            { tail -n 40 "$work/$target.dpkg-buildpackage.log" >&2; false; }
+        local_deb amd64 deb -Pnocheck
     else
-        DEB_BUILD_OPTIONS=nocheck bash scripts/debian-package.sh "$target" "$work/deb-$target" \
-            "$tarball" -b -Pcross,nocheck >"$work/$target.dpkg-buildpackage.log" 2>&1 ||
-            { tail -n 40 "$work/$target.dpkg-buildpackage.log" >&2; false; }
+        local_deb "$target" deb -b -Pcross,nocheck
     fi
-    cp "$work/deb-$target/razu_${package_version}_$target.deb" "$dist/"
+    cp "$work/deb-$target/razu_${package_version}_$target.deb" \
+        "$work/deb-$target/razu_${package_version}_$target.buildinfo" "$dist/"
     if [ "$target" = amd64 ]; then
         cp "$work/deb-$target/razu_$package_version.dsc" \
             "$work/deb-$target/razu_$package_version.debian.tar.xz" "$dist/"
     fi
     echo "(built in $((SECONDS - started)) s)"
+}
+# local_deb TARGET PREFIX [dpkg-buildpackage option...]: built on this
+# machine by dpkg-buildpackage, in $work/PREFIX-TARGET.
+local_deb() {
+    local target=$1 out=$work/$2-$1
+    shift 2
+    DEB_BUILD_OPTIONS=nocheck bash scripts/debian-package.sh "$target" "$out" "$tarball" "$@" \
+        >"$out.dpkg-buildpackage.log" 2>&1 || { tail -n 40 "$out.dpkg-buildpackage.log" >&2; false; }
 }
 
 if wanted amd64; then deb amd64; fi

@@ -7,8 +7,13 @@
 # scripts/cross-test.sh, configured as a release is and dated by the same
 # commit), the web page's zip (of the site scripts/web.sh built) and the
 # source tarball. No file of the site names the folders either clone or
-# build sits in, and every file of that release carries its licences
-# (licence_test.sh).
+# build sits in, every package of that release comes with the .buildinfo
+# of its build, and every file carries its licences (licence_test.sh).
+#
+# The release builds its amd64 package with dpkg-buildpackage here; made in
+# sbuild's clean chroot, it ships only if it is the same bytes as
+# dpkg-buildpackage gives (scripts/same_debian_package.sh), so the package
+# compared here is the one a release ships.
 #
 #   reproducible_test.sh SOURCE_DIR DEB INSTALLER SITE_DIR
 #
@@ -53,6 +58,16 @@ for built in "$deb" "$installer" "$work/razu-web-$version.zip" "$work/razu-$vers
         if command -v diffoscope >/dev/null; then
             diffoscope --text - "$built" "$released" | head -n 80 >&2 || true
         fi
+    fi
+done
+
+# Each package with the record of its build: the .buildinfo names its bytes.
+for package in "$clone"/dist/*.deb; do
+    record=${package%.deb}.buildinfo
+    if ! grep -q " $(sha256sum <"$package" | cut -d' ' -f1) $(stat -c %s "$package") $(basename "$package")\$" \
+        "$record" 2>/dev/null; then
+        failed=1
+        echo "FAIL: the release holds no $(basename "$record") naming $(basename "$package")'s bytes" >&2
     fi
 done
 
