@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
-# Builds the Debian source package from a release's source tarball, then
-# the amd64 package from it in a clean chroot with sbuild, which installs
-# only what debian/control declares (a missing Build-Depends fails the
-# build) and runs the build's tests; then autopkgtest tests the package
-# installed in another clean root (debian/tests).
+# Builds the Debian source package from a release's source tarball
+# (scripts/debian_source_package.sh), then the amd64 package from it in a
+# clean chroot with sbuild, which installs only what debian/control
+# declares (a missing Build-Depends fails the build) and runs the build's
+# tests; then autopkgtest tests the package installed in another clean
+# root (debian/tests).
 #
 #   clean-build.sh SOURCE_TARBALL OUT_DIR
 #
@@ -22,13 +23,8 @@ chroot_tarball=${RAZU_CHROOT_TARBALL:-$root/build-chroot/bookworm-$(dpkg --print
 export PATH="$PATH:/usr/sbin:/sbin"
 
 version=$(tar -xzOf "$tarball" --wildcards '*/CMakeLists.txt' | bash "$root/scripts/project_version.sh" -)
-mkdir -p "$out"
+bash "$root/scripts/debian_source_package.sh" "$tarball" "$out"
 out=$(cd "$out" && pwd)
-rm -rf "${out:?}/razu-$version"
-mkdir "$out/razu-$version"
-tar -xzf "$tarball" -C "$out/razu-$version" --strip-components=1
-ln -sf "$tarball" "$out/razu_$version.orig.tar.gz"
-(cd "$out" && env -u SOURCE_DATE_EPOCH dpkg-source -b "razu-$version")
 package_version=$(cd "$out/razu-$version" && dpkg-parsechangelog -S Version)
 suite=$(cd "$out/razu-$version" && dpkg-parsechangelog -S Distribution)
 dsc=$out/razu_$package_version.dsc

@@ -9,9 +9,10 @@
 #                                      tarball below (scripts/debian-package.sh)
 #   razu_<version>-<revision>_<arch>.buildinfo
 #                                      for each, the record of its build
-#   razu_<version>-<revision>.dsc, .debian.tar.xz
+#   razu_<version>-<revision>.dsc, .debian.tar.xz, _source.changes
 #                                      the Debian source package, whose upstream
 #                                      tarball is razu-<version>.tar.gz
+#                                      (scripts/debian_source_package.sh)
 #   razu-<version>-win64.exe           the Windows installer
 #   razu-web-<version>.zip             the web page, where the project has one
 #                                      (scripts/web.sh)
@@ -21,8 +22,9 @@
 #   bash scripts/release.sh        (as root on Debian 12, like scripts/test.sh)
 #
 # or only some of the files: release.sh [amd64] [arm64] [armhf] [win64] [web]
-# [source] (the checksums always; the Windows build takes the icon painter of
-# the amd64 build, which is built for it).
+# [source] (source: the tarball and the Debian source package; the checksums
+# always; the Windows build takes the icon painter of the amd64 build, which
+# is built for it).
 #
 # The amd64 package is built in a clean chroot by sbuild, holding only what
 # debian/control declares (scripts/clean-build.sh): a missing Build-Depends
@@ -35,8 +37,9 @@
 # Two runs from two clones of the same commit, in any folders and at any
 # time, give the same bytes (but the .buildinfo files, which record when
 # and where their builds ran): every date is the last commit's
-# (SOURCE_DATE_EPOCH), but the Debian packages', which are their changelog
-# entry's, as Debian builds them; no build path, user or time reaches a file.
+# (SOURCE_DATE_EPOCH), but the Debian packages' and source package's, which
+# are their changelog entry's, as Debian builds them; no build path, user or
+# time reaches a file.
 # Builds in build-release/ (or $RAZU_RELEASE_DIR); the last build's folders
 # are replaced.
 set -euo pipefail
@@ -96,10 +99,6 @@ deb() {
     fi
     cp "$work/deb-$target/razu_${package_version}_$target.deb" \
         "$work/deb-$target/razu_${package_version}_$target.buildinfo" "$dist/"
-    if [ "$target" = amd64 ]; then
-        cp "$work/deb-$target/razu_$package_version.dsc" \
-            "$work/deb-$target/razu_$package_version.debian.tar.xz" "$dist/"
-    fi
     echo "(built in $((SECONDS - started)) s)"
 }
 # local_deb TARGET PREFIX [dpkg-buildpackage option...]: built on this
@@ -142,8 +141,12 @@ if wanted web && [ -f scripts/web.sh ]; then
 fi
 
 if wanted source; then
-    echo "== the source"
+    echo "== the source, and the Debian source package"
     cp "$tarball" "$dist/"
+    bash scripts/debian_source_package.sh "$tarball" "$work/source" >"$work/source.log" 2>&1 ||
+        { cat "$work/source.log" >&2; false; }
+    cp "$work/source/razu_$package_version.dsc" "$work/source/razu_$package_version.debian.tar.xz" \
+        "$work/source/razu_${package_version}_source.changes" "$dist/"
 fi
 
 (cd "$dist" && LC_ALL=C ls | grep -vx SHA256SUMS | xargs sha256sum >SHA256SUMS)
