@@ -16,8 +16,12 @@
 #   razu-<version>-win64.exe           the Windows installer
 #   razu-web-<version>.zip             the web page, where the project has one
 #                                      (scripts/web.sh)
-#   razu-<version>.tar.gz              the source (git archive)
-#   SHA256SUMS                         their checksums
+#   razu-<version>.tar.gz              the source (git archive), and
+#                                      .tar.gz.asc its signature when signed
+#   signatures/                        the Authenticode signatures of the
+#                                      Windows programs and installer, when signed
+#   SHA256SUMS, SHA256SUMS.asc         their checksums, and the checksums'
+#                                      OpenPGP signature when signed
 #
 #   bash scripts/release.sh        (as root on Debian 12, like scripts/test.sh)
 #
@@ -33,13 +37,31 @@
 # what CI's reproducibility test proves reproducible: the release fails
 # otherwise. --no-chroot builds it with dpkg-buildpackage alone.
 #
+# Signed when the releaser gives keys, as files named in the environment
+# (none is copied, logged or left anywhere):
+#   RAZU_SIGN_OPENPGP       an OpenPGP secret key (RAZU_SIGN_OPENPGP_PASS:
+#                           its passphrase's file, if it has one): signs
+#                           SHA256SUMS and the source tarball, and the .dsc
+#                           and .changes as debsign does
+#                           (scripts/openpgp_sign.sh)
+#   RAZU_SIGN_AUTHENTICODE  a PKCS#12 code-signing certificate with its chain,
+#                           RAZU_SIGN_AUTHENTICODE_PASS the file holding its
+#                           password: signs razu.exe, razu-calc.exe and the
+#                           uninstaller before they are packed, then the
+#                           installer (scripts/authenticode.sh)
+#   RAZU_SIGN_TIMESTAMP     an RFC 3161 time-stamp server for those; without
+#                           one they are dated by the release
+# With no key, RAZU_SIGNATURES=DIR attaches a signed release's signatures/
+# to the programs and installer built here: the signed installer again,
+# byte for byte, or a failure naming the file that differs.
+#
 # It refuses a work tree with uncommitted changes: a release is a commit.
 # Two runs from two clones of the same commit, in any folders and at any
-# time, give the same bytes (but the .buildinfo files, which record when
-# and where their builds ran): every date is the last commit's
-# (SOURCE_DATE_EPOCH), but the Debian packages' and source package's, which
-# are their changelog entry's, as Debian builds them; no build path, user or
-# time reaches a file.
+# time, give the same bytes (with the same keys; but the .buildinfo files,
+# which record when and where their builds ran): every date is the last
+# commit's (SOURCE_DATE_EPOCH), but the Debian packages' and source
+# package's, which are their changelog entry's, as Debian builds them; no
+# build path, user or time reaches a file.
 # Builds in build-release/ (or $RAZU_RELEASE_DIR); the last build's folders
 # are replaced.
 set -euo pipefail
@@ -47,6 +69,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 work=${RAZU_RELEASE_DIR:-$root/build-release}
 dist=$root/dist
 trap 'echo "release: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
+# The files the releaser names, as they are named from where this runs.
+for variable in RAZU_SIGN_OPENPGP RAZU_SIGN_OPENPGP_PASS RAZU_SIGN_AUTHENTICODE \
+    RAZU_SIGN_AUTHENTICODE_PASS RAZU_SIGNATURES; do
+    if [ -n "${!variable:-}" ]; then export "$variable=$(realpath -m "${!variable}")"; fi
+done
 cd "$root"
 
 if [ -n "$(git status --porcelain --untracked-files=normal -- . ':!dist' ':!build*')" ]; then
@@ -71,9 +98,19 @@ done
 wanted() { [[ " ${parts[*]} " == *" $1 "* ]]; }
 
 bash scripts/setup.sh test
+# The keys are tried before anything is built.
+openpgp=0 authenticode=0
+if [ -n "${RAZU_SIGN_OPENPGP:-}" ]; then bash scripts/openpgp_sign.sh --check; openpgp=1; fi
+if [ -n "${RAZU_SIGN_AUTHENTICODE:-}${RAZU_SIGNATURES:-}${RAZU_SIGN_TIMESTAMP:-}" ]; then
+    bash scripts/authenticode.sh --check
+    authenticode=1
+fi
 rm -rf "$work" "$dist"
 mkdir -p "$work" "$dist"
 echo "== razu $version, dated $(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%dT%H:%M:%SZ) (the last commit)"
+# Where the Windows signatures are written (scripts/authenticode.sh, also
+# called as the installer is packed).
+if [ "$authenticode" = 1 ]; then export RAZU_SIGNATURES_OUT=$work/signatures; fi
 
 # The source, from which the Debian packages are built.
 tarball=$work/razu-$version.tar.gz
@@ -128,9 +165,12 @@ if wanted win64; then
         -DBUILD_TESTING=OFF -DRAZU_PAINT_ICON="$painter" \
         >"$work/win64.configure.log"
     cmake --build "$work/win64" -j2
+    # Signed, the programs are signed as they are packed.
     cpack -G NSIS --config "$work/win64/CPackConfig.cmake" -B "$work/win64/package" \
-        >"$work/win64.cpack.log"
-    cp "$work/win64/package/razu-$version-win64.exe" "$dist/"
+        >"$work/win64.cpack.log" 2>&1 || { tail -n 40 "$work/win64.cpack.log" >&2; false; }
+    installer=$work/win64/package/razu-$version-win64.exe
+    if [ "$authenticode" = 1 ]; then bash scripts/authenticode.sh "$installer"; fi
+    cp "$installer" "$dist/"
 fi
 
 if wanted web && [ -f scripts/web.sh ]; then
@@ -147,8 +187,15 @@ if wanted source; then
         { cat "$work/source.log" >&2; false; }
     cp "$work/source/razu_$package_version.dsc" "$work/source/razu_$package_version.debian.tar.xz" \
         "$work/source/razu_${package_version}_source.changes" "$dist/"
+    if [ "$openpgp" = 1 ]; then
+        bash scripts/openpgp_sign.sh "$dist/razu_${package_version}_source.changes" \
+            "$dist/razu-$version.tar.gz"
+    fi
 fi
 
-(cd "$dist" && LC_ALL=C ls | grep -vx SHA256SUMS | xargs sha256sum >SHA256SUMS)
+if [ -d "$work/signatures" ]; then cp -r "$work/signatures" "$dist/"; fi
+(cd "$dist" && find . -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 sha256sum) >"$work/SHA256SUMS"
+mv "$work/SHA256SUMS" "$dist/"
+if [ "$openpgp" = 1 ]; then bash scripts/openpgp_sign.sh "$dist/SHA256SUMS"; fi
 echo "== dist/"
 (cd "$dist" && cat SHA256SUMS)

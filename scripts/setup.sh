@@ -56,6 +56,10 @@ test_packages=(
     # the release: its web page's zip, and a look inside each file of it
     # (7zip opens the Windows installer)
     zip 7zip
+    # signing a release when given keys, and checking its signatures as a
+    # user does: Authenticode for the Windows programs, an OpenPGP
+    # signature of the checksums checked without any keyring state
+    osslsigncode sqv
     # fuzzing the calculation: Clang with libFuzzer and the sanitizers, MPFR
     # for the independent model it is checked against
     clang-14 libclang-rt-14-dev libmpfr-dev

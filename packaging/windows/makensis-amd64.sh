@@ -16,7 +16,15 @@
 # lists the staged files, which differs between file systems (a clone in a
 # tmpfs /tmp against one on disk): each run of them is sorted, files by
 # name and folders deepest first, so that the uninstaller is the same too.
+#
+# In a release given a code-signing key, or a signed release's signatures
+# to attach (scripts/release.sh sets RAZU_SIGNATURES_OUT), the staged
+# programs are signed before they are packed, and the uninstaller as
+# makensis writes it, before it goes into the installer
+# (scripts/authenticode.sh).
 set -e
+finalize=
+authenticode="@RAZU_AUTHENTICODE@"
 script=
 for argument in "$@"; do script=$argument; done
 case $script in
@@ -30,9 +38,18 @@ case $script in
                 END { flush() }' "$script" >"$script.sorted"
             mv "$script.sorted" "$script"
         fi
+        if [ -n "${RAZU_SIGNATURES_OUT:-}" ] && [ -f "$script" ]; then
+            for program in "$(dirname "$script")"/*/bin/*.exe; do
+                bash "$authenticode" "$program"
+            done
+            # One argument to makensis, whose quotes are NSIS's.
+            # shellcheck disable=SC2089,SC2090
+            finalize="!uninstfinalize 'bash \"$authenticode\" \"%1\" Uninstall.exe' = 0"
+        fi
         if [ -n "${SOURCE_DATE_EPOCH:-}" ] && [ -f "$script" ]; then
             find "$(dirname "$script")" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
         fi
         ;;
 esac
-exec makensis "-XTarget amd64-unicode" "$@"
+# shellcheck disable=SC2090
+exec makensis "-XTarget amd64-unicode" ${finalize:+"-X$finalize"} "$@"
