@@ -20,7 +20,9 @@
 # same way, is tested installed by autopkgtest (debian/tests), as root.
 # Last, a release made in another clone must give the same bytes as the
 # amd64 package and the Windows installer built here
-# (tests/release/reproducible_test.sh).
+# (tests/release/reproducible_test.sh), and its Windows part and source,
+# signed with throw-away keys, must verify and be made again without them
+# (tests/release/signed_release_test.sh).
 #
 # For Windows it also builds the window program razu.exe and its installer,
 # and tests them under Wine on a private X display: the window, its
@@ -194,6 +196,10 @@ if [ "$with_windows" = 1 ]; then
     bash "$root/tests/release/reproducible_test.sh" "$root" "$native_deb" \
         "$work/win64/razu-$version-win64.exe" "$site" || [ $? = 77 ]
     echo "(release rebuilt and compared in $((SECONDS - release_started)) s)"
+    echo "== a release signed with throw-away keys, and made again without them"
+    release_started=$SECONDS
+    bash "$root/tests/release/signed_release_test.sh" "$root" || [ $? = 77 ]
+    echo "(signed release checked in $((SECONDS - release_started)) s)"
 fi
 if [ "$with_windows" = 1 ]; then
     echo "== windows: printing under Wine to private print schedulers"

@@ -8,8 +8,8 @@
 # (qemu), Windows (Wine) and WebAssembly (Node) with razu-calc's output
 # compared to the native one, the Debian package tested installed by
 # autopkgtest (as root, installed and purged for real), the ARM packages
-# installed in throw-away roots, and a release rebuilt in another clone
-# compared byte for byte.
+# installed in throw-away roots, a release rebuilt in another clone
+# compared byte for byte, and one signed with throw-away keys checked.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
