@@ -15,15 +15,9 @@ template Quantities ComputeQuantities<long double>(std::int32_t);
 
 LongueurTexts FormatQuantities(const Quantities& q, char decimalSeparator)
 {
-    const auto length = [decimalSeparator](double metres) {
+    return LongueurTextsOf(q, [decimalSeparator](double metres) {
         return FormatLength(metres, decimalSeparator) + "m";
-    };
-    LongueurTexts texts;
-    texts[Longueur::LowerWire] = length(q.a);
-    texts[Longueur::Spacing] = length(q.h);
-    texts[Longueur::LeftHalf] = length(q.s);
-    texts[Longueur::RightHalf] = texts[Longueur::LeftHalf];
-    return texts;
+    });
 }
 
 } // namespace razu

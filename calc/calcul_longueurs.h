@@ -31,20 +31,56 @@ struct Quantities
 template <class Ext>
 Quantities ComputeQuantities(std::int32_t frequencyKHz);
 
+// The four texts of one calculation, each length written by `write`: the
+// half of the upper wire for both halves.
+template <class Write>
+LongueurTexts LongueurTextsOf(const Quantities& quantities, Write write)
+{
+    LongueurTexts texts;
+    texts[Longueur::LowerWire] = write(quantities.a);
+    texts[Longueur::Spacing] = write(quantities.h);
+    texts[Longueur::LeftHalf] = write(quantities.s);
+    texts[Longueur::RightHalf] = texts[Longueur::LeftHalf];
+    return texts;
+}
+
+// In metres, with two decimals and the decimal separator given.
 LongueurTexts FormatQuantities(const Quantities& quantities, char decimalSeparator);
 
-// The lengths for a frequency text in kHz. No texts for an empty text or
-// zero; EConvertError when the text is not an integer.
+// The reading of a frequency text in kHz: the window's is ConvertInteger.
+using FrequencyReader = std::int32_t (*)(std::string_view text);
+
+// The quantities for a frequency text. None for an empty text or zero; the
+// reader's EConvertError when the text is not a frequency.
+template <class Ext>
+std::optional<Quantities> CalculQuantitiesWith(std::string_view frequencyText,
+                                               FrequencyReader read = ConvertInteger)
+{
+    if (frequencyText.empty())
+        return std::nullopt;
+    const std::int32_t frequency = read(frequencyText);
+    if (frequency == 0)
+        return std::nullopt;
+    return ComputeQuantities<Ext>(frequency);
+}
+
+inline std::optional<Quantities> CalculQuantities(std::string_view frequencyText,
+                                                  FrequencyReader read = ConvertInteger)
+{
+    return CalculQuantitiesWith<Extended>(frequencyText, read);
+}
+
+// The lengths for a frequency text in kHz, as the window shows them. No
+// texts for an empty text or zero; EConvertError when the text is not an
+// integer.
 template <class Ext>
 std::optional<LongueurTexts> CalculLongueursWith(std::string_view frequencyText,
                                                  char decimalSeparator)
 {
-    if (frequencyText.empty())
+    const auto quantities = CalculQuantitiesWith<Ext>(frequencyText);
+    if (!quantities)
         return std::nullopt;
-    const std::int32_t frequency = ConvertInteger(frequencyText);
-    if (frequency == 0)
-        return std::nullopt;
-    return FormatQuantities(ComputeQuantities<Ext>(frequency), decimalSeparator);
+    return FormatQuantities(*quantities, decimalSeparator);
 }
 
 inline std::optional<LongueurTexts> CalculLongueurs(std::string_view frequencyText,

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The RAZU developers
+#include <gtest/gtest.h>
+
+#include "calcul_longueurs.h"
+#include "feet_inches_model.h"
+#include "format_feet_inches.h"
+#include "portable_extended.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+struct Written
+{
+    double metres;
+    std::string text;
+};
+
+void PrintTo(const Written& written, std::ostream* out)
+{
+    *out << std::hexfloat << written.metres << " m";
+}
+
+class FormatFeetInchesTest : public testing::TestWithParam<Written>
+{
+};
+
+// The texts, worked out by hand and with exact rationals. An exact tie of
+// an eighth of an inch needs a length that is an odd multiple of 127/128 m:
+// 0.9921875 m is 39 1/16 inches exactly.
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatFeetInchesTest,
+    testing::Values(
+        Written{20.12, "66' 0 1/8\""}, Written{0.0254, "0' 1\""}, Written{1.0, "3' 3 3/8\""},
+        Written{0.3048, "1' 0\""},
+        // Ties away from zero, then reduced: 117 3/16 inches gives 117 1/4,
+        // 195 5/16 gives 195 3/8; just below a tie goes down.
+        Written{0.9921875, "3' 3 1/8\""}, Written{-0.9921875, "-3' 3 1/8\""},
+        Written{2.9765625, "9' 9 1/4\""}, Written{4.9609375, "16' 3 3/8\""},
+        Written{std::nextafter(0.9921875, 0.0), "3' 3\""},
+        // 11 15/16 inches carries into the next foot, exactly on the tie
+        // (1835 15/16 inches) and just above it (0.3032125 m is just below).
+        Written{46.6328125, "153' 0\""}, Written{std::nextafter(46.6328125, 0.0), "152' 11 7/8\""},
+        Written{-46.6328125, "-153' 0\""}, Written{0.3032125, "0' 11 7/8\""},
+        Written{std::nextafter(0.3032125, 1.0), "1' 0\""},
+        // Zero and what rounds to it have no sign; an eighth keeps it.
+        Written{0.0, "0' 0\""}, Written{-0.0, "0' 0\""}, Written{-0.001, "0' 0\""},
+        Written{std::numeric_limits<double>::denorm_min(), "0' 0\""},
+        Written{-0.002, "-0' 0 1/8\""},
+        // The longest lower wire, then lengths no frequency gives.
+        Written{142500.05, "467519' 10 1/4\""}, Written{1e20, "328083989501312335958' 0 1/8\""}));
+
+TEST_P(FormatFeetInchesTest, Text)
+{
+    EXPECT_EQ(razu::FormatFeetInches(GetParam().metres), GetParam().text);
+}
+
+TEST_P(FormatFeetInchesTest, ModelAgrees)
+{
+    EXPECT_TRUE(feet_inches_model::Agrees(GetParam().metres, GetParam().text));
+}
+
+// The model catches what it is there for.
+TEST(FeetInchesModel, RefusesWrongTexts)
+{
+    for (const char* text : {"3' 3\"", "3' 3 2/8\"", "3' 3 1/4\"", "2' 15 1/8\"", "-3' 3 1/8\"",
+                             "03' 3 1/8\"", "3'3 1/8\"", "3' 3 1/8", "3' 3 1/16\""})
+        EXPECT_FALSE(feet_inches_model::Agrees(0.9921875, text)) << text;
+    EXPECT_FALSE(feet_inches_model::Agrees(-0.001, "-0' 0\""));
+}
+
+TEST(FormatFeetInches, SpecialValues)
+{
+    EXPECT_EQ(razu::FormatFeetInches(std::numeric_limits<double>::quiet_NaN()), "NAN");
+    EXPECT_EQ(razu::FormatFeetInches(std::numeric_limits<double>::infinity()), "INF");
+    EXPECT_EQ(razu::FormatFeetInches(-std::numeric_limits<double>::infinity()), "-INF");
+}
+
+TEST(FormatFeetInches, LargestDouble)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const std::string text = razu::FormatFeetInches(largest);
+    EXPECT_EQ(text.size(), 309u + 8u) << text;
+    EXPECT_TRUE(feet_inches_model::Agrees(largest, text));
+    EXPECT_EQ(razu::FormatFeetInches(-largest), "-" + text);
+}
+
+struct Worked
+{
+    std::int32_t frequency;
+    razu::LongueurTexts texts;
+};
+
+// The lengths of a calculation in feet, in the window's order, at the
+// worked frequency and at the ends of the range.
+const Worked kWorked[] = {
+    {7100, {"66' 0 1/8\"", "20' 9 1/2\"", "32' 11 1/8\"", "32' 11 1/8\""}},
+    {-7100, {"-65' 8 1/4\"", "-20' 9 1/2\"", "-32' 11 1/8\"", "-32' 11 1/8\""}},
+    {3600, {"130' 0 3/8\"", "41' 0 1/8\"", "64' 11 1/4\"", "64' 11 1/4\""}},
+    {1, {"467519' 10 1/4\"", "147637' 9 1/2\"", "233759' 10 1/8\"", "233759' 10 1/8\""}},
+    {-1, {"-467519' 6 1/4\"", "-147637' 9 1/2\"", "-233759' 10 1/8\"", "-233759' 10 1/8\""}},
+    {2147483647, {"0' 2\"", "0' 0\"", "0' 0\"", "0' 0\""}},
+    {-2147483648, {"0' 2\"", "0' 0\"", "0' 0\"", "0' 0\""}},
+};
+
+TEST(FormatQuantitiesInFeet, WorkedResults)
+{
+    for (const Worked& worked : kWorked) {
+        EXPECT_EQ(razu::FormatQuantitiesInFeet(razu::ComputeQuantities<razu::Extended>(worked.frequency)),
+                  worked.texts)
+            << worked.frequency;
+        EXPECT_EQ(razu::FormatQuantitiesInFeet(
+                      razu::ComputeQuantities<razu::PortableExtended>(worked.frequency)),
+                  worked.texts)
+            << worked.frequency;
+    }
+}
+
+// Every length of every frequency around the amateur bands, and of random
+// 32-bit frequencies, held to the exact model.
+TEST(FormatFeetInches, ExactOverTheRange)
+{
+    int wrong = 0;
+    const auto check = [&wrong](std::int32_t frequency) {
+        const razu::Quantities q = razu::ComputeQuantities<razu::Extended>(frequency);
+        for (const double metres : {q.a, q.h, q.s}) {
+            const std::string text = razu::FormatFeetInches(metres);
+            if (!feet_inches_model::Agrees(metres, text) && ++wrong <= 10)
+                ADD_FAILURE() << frequency << " kHz: " << std::hexfloat << metres << " m as " << text;
+        }
+    };
+    for (std::int32_t frequency = -100000; frequency <= 100000; ++frequency)
+        if (frequency != 0)
+            check(frequency);
+    std::mt19937 random(20261215);
+    for (int i = 0; i < 200000; ++i)
+        if (const auto frequency = static_cast<std::int32_t>(random()); frequency != 0)
+            check(frequency);
+    EXPECT_EQ(wrong, 0);
+}
+
+} // namespace
