@@ -6,11 +6,12 @@ namespace razu {
 
 namespace {
 
-std::string ConvertErrorMessage(std::string_view text)
+std::string ConvertErrorMessage(std::string_view text, std::string_view fault)
 {
     std::string message = "''";
     message += text;
-    message += "'' n'est pas une valeur entière valide";
+    message += "''";
+    message += fault;
     return message;
 }
 
@@ -35,7 +36,12 @@ std::int32_t Signed(std::uint32_t magnitude, bool negative)
 } // namespace
 
 EConvertError::EConvertError(std::string_view text)
-    : m_text(text), m_message(ConvertErrorMessage(text))
+    : EConvertError(text, " n'est pas une valeur entière valide")
+{
+}
+
+EConvertError::EConvertError(std::string_view text, std::string_view fault)
+    : m_text(text), m_message(ConvertErrorMessage(text, fault))
 {
 }
 

@@ -15,6 +15,9 @@ class EConvertError : public std::exception
 {
 public:
     explicit EConvertError(std::string_view text);
+    // For a reader with other rules: the text quoted the same way, then what
+    // is wrong with it (" n'est pas ...").
+    EConvertError(std::string_view text, std::string_view fault);
 
     // The whole message; what() ends at a NUL the text may hold.
     const std::string& Message() const noexcept { return m_message; }
