@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The RAZU developers
 // razu-calc: the window's calculation for scripts and for several bands at
-// once. Each frequency text gives one line of four lengths.
+// once. Each frequency text gives one line of four lengths, in metres or in
+// feet and inches; a frequency may also be written with its unit.
 
 #include <cstdio>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,8 @@
 #endif
 
 #include "calcul_longueurs.h"
+#include "format_feet_inches.h"
+#include "frequency_with_unit.h"
 #include "full_stop.h"
 #include "razu_version.h"
 #include "regional_settings.h"
@@ -28,31 +32,47 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: razu-calc [FREQUENCY_KHZ...]\n"
+    "Usage: razu-calc [--feet] [FREQUENCY...]\n"
     "       razu-calc --help | --version\n"
     "\n"
-    "Computes the wire lengths of an NVIS antenna for each frequency in kHz,\n"
-    "read from the arguments or, when there are none, one per line from\n"
-    "standard input. Each frequency gives one line with four lengths in\n"
-    "metres separated by tabs: the lower wire, the spacing between the\n"
-    "wires, and the left and right halves of the fed wire. An empty text or\n"
-    "0 gives an empty line; a text that is not an integer gives an empty line\n"
-    "and a message on standard error.\n"
+    "Computes the wire lengths of an NVIS antenna for each frequency, read\n"
+    "from the arguments or, when there are none, one per line from standard\n"
+    "input. Each frequency gives one line with four lengths separated by\n"
+    "tabs: the lower wire, the spacing between the wires, and the left and\n"
+    "right halves of the fed wire.\n"
+    "\n"
+    "A frequency is an integer in kHz, decimal or hexadecimal after $, x or\n"
+    "0x, or a decimal number ending in kHz or MHz, with a full stop or a\n"
+    "comma before its decimals: 7100, 7100kHz, 7.1MHz and 7,1MHz are the\n"
+    "same. An empty text or 0 gives an empty line; any other text gives an\n"
+    "empty line and a message on standard error.\n"
+    "\n"
+    "  --feet   the lengths in feet and inches to the nearest 1/8 inch, as\n"
+    "           66' 0 1/8\", in place of metres with two decimals. Only as\n"
+    "           the first argument: the frequencies follow it, or come from\n"
+    "           standard input when none does.\n"
     "\n"
     "Exit status: 0 when every text converted, 1 when any did not.\n";
 
+// How the lengths are written: in metres with the user's decimal separator,
+// or in feet and inches.
 class Calculator
 {
 public:
-    explicit Calculator(char decimalSeparator) : m_separator(decimalSeparator) {}
+    Calculator(char decimalSeparator, bool feet) : m_separator(decimalSeparator), m_feet(feet) {}
 
     void Handle(std::string_view frequencyText)
     {
         try {
-            if (const auto texts = razu::CalculLongueurs(frequencyText, m_separator)) {
+            const auto quantities =
+                razu::CalculQuantities(frequencyText, razu::ReadFrequencyWithUnit);
+            if (quantities) {
+                const razu::LongueurTexts texts =
+                    m_feet ? razu::FormatQuantitiesInFeet(*quantities)
+                           : razu::FormatQuantities(*quantities, m_separator);
                 const char* separator = "";
                 for (const razu::Longueur longueur : razu::kLongueurs)
-                    std::cout << std::exchange(separator, "\t") << (*texts)[longueur];
+                    std::cout << std::exchange(separator, "\t") << texts[longueur];
             }
             std::cout << '\n';
         } catch (const razu::EConvertError& error) {
@@ -66,6 +86,7 @@ public:
 
 private:
     char m_separator;
+    bool m_feet;
     bool m_allConverted = true;
 };
 
@@ -98,10 +119,12 @@ int Run(const std::vector<std::string>& arguments)
         return 0;
     }
 
-    Calculator calculator(razu::RegionalDecimalSeparator());
-    if (arguments.empty())
+    const bool feet = !arguments.empty() && arguments.front() == "--feet";
+    const auto frequencies = std::span(arguments).subspan(feet ? 1 : 0);
+    Calculator calculator(razu::RegionalDecimalSeparator(), feet);
+    if (frequencies.empty())
         HandleStandardInput(calculator);
-    for (const std::string& text : arguments)
+    for (const std::string& text : frequencies)
         calculator.Handle(text);
 
     std::cout.flush();

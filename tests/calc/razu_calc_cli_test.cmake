@@ -53,9 +53,44 @@ run(standard_input "${r7100}\n${r3600}\n" "''7100 '' n'est pas une valeur entiè
     INPUT "7100\r\n\n3600\n7100 ")
 run(empty_input "" "" 0 ENV LC_ALL=C)
 
+# In feet and inches: the same lines, empty ones and messages.
+set(f7100 "66' 0 1/8\"${tab}20' 9 1/2\"${tab}32' 11 1/8\"${tab}32' 11 1/8\"\n")
+set(f3600 "130' 0 3/8\"${tab}41' 0 1/8\"${tab}64' 11 1/4\"${tab}64' 11 1/4\"\n")
+run(feet_arguments "${f7100}\n${f3600}\n" "${abc_error}" 1
+    ENV LC_ALL=C
+    ARGS --feet 7100 0 3600 abc)
+run(feet_negative "-65' 8 1/4\"${tab}-20' 9 1/2\"${tab}-32' 11 1/8\"${tab}-32' 11 1/8\"\n" "" 0
+    ENV LC_ALL=C
+    ARGS --feet -7100)
+# --feet alone reads standard input; the locale's separator plays no part.
+run(feet_standard_input "${f7100}\n${f3600}" "" 0
+    ENV LC_ALL=C
+    INPUT "7.1MHz\r\n\n3600kHz\n"
+    ARGS --feet)
+# Only as the first argument: later, it is a text like any other.
+run(feet_not_first "${r7100}\n" "''--feet'' n'est pas une valeur entière valide.\n" 1
+    ENV LC_ALL=C
+    ARGS 7100 --feet)
+
+# Frequencies with their unit; each refused text says why.
+run(units "${r7100}${r7100}${r7100}${r7100}${r3600}\n" "" 0
+    ENV LC_ALL=C
+    ARGS 7.1MHz 7,1MHz 7100kHz 7.1mhz 3600KHZ 0MHz)
+run(unit_errors "\n\n\n\n\n\n" "\
+''7.1005MHz'' n'est pas un nombre entier de kHz.
+''7.1'' n'a pas d'unité : un nombre décimal finit par kHz ou MHz.
+''7100Hz'' n'est ni en kHz ni en MHz.
+''7100 kHz'' a une espace avant son unité.
+''2147483.648MHz'' n'est pas entre -2147483648 et 2147483647 kHz.
+''$1BBCkHz'' n'est pas un nombre décimal valide.
+" 1
+    ENV LC_ALL=C
+    ARGS 7.1005MHz 7.1 7100Hz "7100 kHz" 2147483.648MHz "$1BBCkHz")
+
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" --help
                 OUTPUT_VARIABLE help RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT help MATCHES "^Usage: razu-calc")
+if(NOT status EQUAL 0 OR NOT help MATCHES "^Usage: razu-calc \\[--feet\\]"
+   OR NOT help MATCHES "7,1MHz")
     message(SEND_ERROR "--help: status ${status}, output [${help}]")
 endif()
 # The project's version, and nothing read as a frequency.
@@ -72,6 +107,13 @@ if(locales MATCHES "fr_FR\\.utf8")
     run(comma "20,12m${tab}6,34m${tab}10,04m${tab}10,04m\n" "" 0
         ENV LC_ALL=fr_FR.UTF-8
         ARGS 7100)
+    # A decimal comma or point in a frequency, whatever the locale.
+    run(comma_units "20,12m${tab}6,34m${tab}10,04m${tab}10,04m\n20,12m${tab}6,34m${tab}10,04m${tab}10,04m\n" "" 0
+        ENV LC_ALL=fr_FR.UTF-8
+        ARGS 7.1MHz 7,1MHz)
+    run(comma_feet "${f7100}${f7100}" "" 0
+        ENV LC_ALL=fr_FR.UTF-8
+        ARGS --feet 7.1MHz 7,1MHz)
 else()
     message(STATUS "fr_FR.UTF-8 is not generated: the comma case is not run")
 endif()
