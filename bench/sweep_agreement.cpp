@@ -3,6 +3,9 @@
 // razu-sweep: runs every non-zero 32-bit frequency through both arithmetic
 // paths of the calculation, the processor's long double and the software
 // type, and counts the frequencies whose stored doubles differ in any bit.
+// It also holds the feet-and-inches texts of each frequency's lengths to
+// the exact model of the tests, and reads the frequency back from its texts
+// with a unit (MHz with three decimals, kHz).
 //
 //   razu-sweep [--threads N] [--from A --to B]
 //
@@ -10,7 +13,8 @@
 // small blocks that the threads take in turn, so a thread slowed down by
 // other work on the machine does not hold up the end. Progress goes to
 // standard error; the result, to standard output. Exit status 0 when the
-// paths agree everywhere, 1 when they do not, 2 on bad arguments.
+// paths agree everywhere and every text is right, 1 when not, 2 on bad
+// arguments.
 
 #include <algorithm>
 #include <atomic>
@@ -30,6 +34,9 @@
 #include <unistd.h>
 
 #include "calcul_longueurs.h"
+#include "feet_inches_model.h"
+#include "format_feet_inches.h"
+#include "frequency_with_unit.h"
 #include "portable_extended.h"
 
 namespace {
@@ -50,15 +57,68 @@ bool SameBits(const razu::Quantities& x, const razu::Quantities& y)
     return true;
 }
 
+// Whether the three lengths' feet texts agree with the exact model.
+bool FeetTextsExact(const razu::Quantities& q)
+{
+    for (const double metres : {q.a, q.h, q.s})
+        if (!feet_inches_model::Agrees(metres, razu::FormatFeetInches(metres)))
+            return false;
+    return true;
+}
+
+// Whether razu-calc reads the frequency back from its texts with a unit:
+// in MHz with three decimals (a full stop or a comma, upper or lower case
+// by turns) and in kHz.
+bool UnitTextsReadBack(std::int32_t frequency)
+{
+    const std::uint32_t magnitude =
+        frequency < 0 ? 0u - static_cast<std::uint32_t>(frequency) : static_cast<std::uint32_t>(frequency);
+    const bool odd = (magnitude & 1) != 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%" PRIu32 "%c%03" PRIu32 "%s", frequency < 0 ? "-" : "",
+                  magnitude / 1000, odd ? ',' : '.', magnitude % 1000, odd ? "mhz" : "MHz");
+    char kHz[32];
+    std::snprintf(kHz, sizeof kHz, "%" PRId32 "kHz", frequency);
+    try {
+        return razu::ReadFrequencyWithUnit(text) == frequency &&
+               razu::ReadFrequencyWithUnit(kHz) == frequency;
+    } catch (const razu::EConvertError&) {
+        return false;
+    }
+}
+
+// A count of faults and the first few frequencies that show them.
+struct Faults
+{
+    std::atomic<std::uint64_t> count{0};
+    std::mutex mutex;
+    std::vector<std::int32_t> first;
+
+    void Add(std::int32_t frequency)
+    {
+        ++count;
+        std::lock_guard lock(mutex);
+        if (first.size() < 10)
+            first.push_back(frequency);
+    }
+
+    void Print(const char* name, const char* what)
+    {
+        std::printf("%-13s%" PRIu64 "\n", name, count.load());
+        for (const std::int32_t frequency : first)
+            std::printf("  %s at %" PRId32 " kHz\n", what, frequency);
+    }
+};
+
 struct Sweep
 {
     std::int64_t from = 0; // first frequency, included
     std::int64_t to = 0;   // last frequency, included
     std::atomic<std::int64_t> nextBlock{0};
     std::atomic<std::uint64_t> done{0};
-    std::atomic<std::uint64_t> differences{0};
-    std::mutex firstMutex;
-    std::vector<std::int32_t> firstDifferences; // a few, for the report
+    Faults differences;     // stored doubles of the two paths
+    Faults feetTexts;       // feet and inches not as the exact model has them
+    Faults unitTexts;       // texts with a unit not read back
 
     std::int64_t Blocks() const { return (to - from) / kBlock + 1; }
 
@@ -71,22 +131,20 @@ struct Sweep
             const std::int64_t begin = from + block * kBlock;
             const std::int64_t end = std::min(begin + kBlock - 1, to);
             std::uint64_t count = 0;
-            std::uint64_t different = 0;
             for (std::int64_t value = begin; value <= end; ++value) {
                 const auto frequency = static_cast<std::int32_t>(value);
                 if (frequency == 0)
                     continue; // the calculation screens zero out before dividing
                 ++count;
-                if (!SameBits(razu::ComputeQuantities<long double>(frequency),
-                              razu::ComputeQuantities<razu::PortableExtended>(frequency))) {
-                    ++different;
-                    std::lock_guard lock(firstMutex);
-                    if (firstDifferences.size() < 10)
-                        firstDifferences.push_back(frequency);
-                }
+                const razu::Quantities hardware = razu::ComputeQuantities<long double>(frequency);
+                if (!SameBits(hardware, razu::ComputeQuantities<razu::PortableExtended>(frequency)))
+                    differences.Add(frequency);
+                if (!FeetTextsExact(hardware))
+                    feetTexts.Add(frequency);
+                if (!UnitTextsReadBack(frequency))
+                    unitTexts.Add(frequency);
             }
             done += count;
-            differences += different;
         }
     }
 };
@@ -170,10 +228,12 @@ int main(int argc, char** argv)
             const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
             const double fraction = static_cast<double>(sweep.done.load()) / static_cast<double>(total);
             char a[32], b[32];
-            std::fprintf(stderr, "%s%5.1f %%  %s elapsed  %s left  %" PRIu64 " differences%s",
+            std::fprintf(stderr, "%s%5.1f %%  %s elapsed  %s left  %" PRIu64 " faults%s",
                          terminal ? "\r" : "", 100 * fraction, Duration(elapsed, a).data(),
                          fraction > 0 ? Duration(elapsed / fraction - elapsed, b).data() : "?",
-                         sweep.differences.load(), terminal ? "  " : "\n");
+                         sweep.differences.count.load() + sweep.feetTexts.count.load() +
+                             sweep.unitTexts.count.load(),
+                         terminal ? "  " : "\n");
         }
     });
     for (std::thread& worker : workers)
@@ -184,9 +244,9 @@ int main(int argc, char** argv)
         std::fputs("\n", stderr);
 
     std::printf("inputs:      %" PRIu64 "\n", sweep.done.load());
-    std::printf("differences: %" PRIu64 "\n", sweep.differences.load());
-    for (const std::int32_t frequency : sweep.firstDifferences)
-        std::printf("  differs at %" PRId32 " kHz\n", frequency);
+    sweep.differences.Print("differences:", "differs");
+    sweep.feetTexts.Print("feet texts:", "a feet text is wrong");
+    sweep.unitTexts.Print("unit texts:", "a text with a unit is misread");
     // Processor time as well: on a shared machine the wall time says more
     // about the other work than about the sweep.
     rusage usage{};
@@ -196,7 +256,9 @@ int main(int argc, char** argv)
     const double inputs = std::max(1.0, static_cast<double>(sweep.done.load()));
     std::printf("time:        %.1f s wall, %.1f s processor (%.1f ns per input on one core)\n",
                 seconds, cpu, cpu * 1e9 / inputs);
-    return sweep.differences.load() == 0 && sweep.done.load() == total ? 0 : 1;
+    const bool right = sweep.differences.count == 0 && sweep.feetTexts.count == 0 &&
+                       sweep.unitTexts.count == 0;
+    return right && sweep.done.load() == total ? 0 : 1;
 #else
     (void)argc;
     (void)argv;

@@ -12,6 +12,7 @@
 // frequency can use it too.
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -39,9 +40,17 @@ inline std::optional<cpp_int> Natural(std::string_view& text)
         ++size;
     if (size == 0 || (size > 1 && text[0] == '0'))
         return std::nullopt;
+    // Eighteen digits at a time in 64 bits: the sweep reads billions.
     cpp_int value;
-    for (std::size_t i = 0; i < size; ++i)
-        value = value * 10 + (text[i] - '0');
+    for (std::size_t at = 0; at < size; at += 18) {
+        std::uint64_t chunk = 0;
+        std::uint64_t scale = 1;
+        for (std::size_t i = at; i < size && i < at + 18; ++i) {
+            chunk = chunk * 10 + static_cast<std::uint64_t>(text[i] - '0');
+            scale *= 10;
+        }
+        value = value * scale + chunk;
+    }
     text.remove_prefix(size);
     return value;
 }
