@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The RAZU developers
 // Arbitrary bytes through the conversion and the calculation, each answer
 // checked against the independent model in reference.cpp. The first byte is
-// the decimal separator, the rest the field's text. Any disagreement aborts
-// with both answers, so libFuzzer keeps the input that shows it.
+// the decimal separator, the rest the field's text, which razu-calc's
+// reading (units) takes too; the lengths are checked in metres and in feet
+// and inches, and the text's first eight bytes, as a double, in feet and
+// inches as well. Any disagreement aborts with both answers, so libFuzzer
+// keeps the input that shows it.
 
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +18,8 @@
 #include <variant>
 
 #include "calcul_longueurs.h"
+#include "format_feet_inches.h"
+#include "frequency_with_unit.h"
 #include "portable_extended.h"
 #include "full_stop.h"
 #include "reference.h"
@@ -116,6 +121,53 @@ bool SameDouble(double x, double y)
     return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
+std::string Describe(const reference::FrequencyReading& reading)
+{
+    if (reading.kHz)
+        return std::to_string(*reading.kHz) + " kHz";
+    return "EConvertError \"" + reading.message + "\"";
+}
+
+// razu-calc's reading of the text, then the lengths of what it read in feet
+// and inches.
+void CheckReadingWithUnit(std::string_view text, const std::optional<std::int32_t>& plainFrequency,
+                          const std::optional<reference::Stored>& plainQuantities)
+{
+    const reference::FrequencyReading expected = reference::ReadFrequencyWithUnit(text);
+    reference::FrequencyReading program;
+    try {
+        program.kHz = razu::ReadFrequencyWithUnit(text);
+    } catch (const razu::EConvertError& error) {
+        program.message = error.Message();
+    }
+    if (program.kHz != expected.kHz || program.message != expected.message)
+        Disagree("razu-calc's reading", text, Describe(program), Describe(expected));
+    if (!expected.kHz || *expected.kHz == 0)
+        return;
+
+    const reference::Stored q = expected.kHz == plainFrequency ? *plainQuantities
+                                                               : reference::Quantities(*expected.kHz);
+    const std::string half = reference::FeetInches(q.s);
+    const razu::LongueurTexts feet{reference::FeetInches(q.a), reference::FeetInches(q.h), half, half};
+    const razu::LongueurTexts programFeet =
+        razu::FormatQuantitiesInFeet(razu::ComputeQuantities<razu::Extended>(*expected.kHz));
+    if (programFeet != feet)
+        Disagree("the lengths in feet", text, Describe(Outcome(programFeet)), Describe(Outcome(feet)));
+}
+
+// Any double, from subnormals to the largest, NaN and infinities.
+void CheckFeetOfBytes(std::string_view text)
+{
+    double metres = 0;
+    if (text.size() < sizeof metres)
+        return;
+    std::memcpy(&metres, text.data(), sizeof metres);
+    const std::string program = razu::FormatFeetInches(metres);
+    const std::string expected = reference::FeetInches(metres);
+    if (program != expected)
+        Disagree("feet and inches of the first eight bytes", text, program, expected);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -170,6 +222,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               razu::ComputeQuantities<long double>(*frequency));
 #endif
     }
+
+    CheckReadingWithUnit(text, frequency, quantities);
+    CheckFeetOfBytes(text);
 
     // The error box's full stop: added after any last byte above ".".
     const std::string boxed = razu::WithFullStop(text);
