@@ -47,13 +47,21 @@ cpp_int RoundedEighths(double magnitude)
     return quotient;
 }
 
-std::string Decimal(const cpp_int& value)
+// Nine digits at a time through the standard library: Boost's own writing
+// is several times slower, and every length the calculation gives takes
+// one round.
+std::string Decimal(cpp_int value)
 {
-    // Boost's own writing is several times slower than the standard
-    // library's, and every length the calculation gives fits in 64 bits.
-    if (value <= std::numeric_limits<std::uint64_t>::max())
-        return std::to_string(value.convert_to<std::uint64_t>());
-    return value.str();
+    constexpr std::uint32_t kBillion = 1'000'000'000;
+    std::string lower; // the digits below the billions, in groups of nine
+    while (value >= kBillion) {
+        const cpp_int group = value % kBillion;
+        value /= kBillion;
+        const std::string digits = std::to_string(group.convert_to<std::uint32_t>());
+        lower.insert(0, digits);
+        lower.insert(0, 9 - digits.size(), '0');
+    }
+    return std::to_string(value.convert_to<std::uint32_t>()) + lower;
 }
 
 } // namespace
@@ -84,7 +92,10 @@ std::string FormatFeetInches(double metres)
             numerator /= 2;
             denominator /= 2;
         }
-        text += ' ' + std::to_string(numerator) + '/' + std::to_string(denominator);
+        text += ' ';
+        text += std::to_string(numerator);
+        text += '/';
+        text += std::to_string(denominator);
     }
     text += '"';
     return text;
