@@ -217,7 +217,8 @@ seq -100000 100000 >"$texts/range.txt"
 
 # Random 32-bit frequencies from a fixed seed: two steps of a 32-bit linear
 # congruential generator give the high and low halves. Every fifth value is
-# also written in one of the hexadecimal forms.
+# also written in one of the hexadecimal forms, and every fifth in MHz or
+# kHz.
 {
     state=20261215
     next() { state=$(((state * 1103515245 + 12345) & 0xFFFFFFFF)); }
@@ -226,12 +227,19 @@ seq -100000 100000 >"$texts/range.txt"
         high=$((state >> 16))
         next
         value=$(((high << 16) | (state >> 16)))
-        echo $((value >= 0x80000000 ? value - 0x100000000 : value))
+        signed=$((value >= 0x80000000 ? value - 0x100000000 : value))
+        echo "$signed"
+        magnitude=${signed#-}
+        sign=${signed%"$magnitude"}
         case $((i % 20)) in
             0) printf '$%X\n' "$value" ;;
+            2) printf '%s%d.%03dMHz\n' "$sign" $((magnitude / 1000)) $((magnitude % 1000)) ;;
             5) printf '0x%08x\n' "$value" ;;
+            7) printf '%s%d,%03dmhz\n' "$sign" $((magnitude / 1000)) $((magnitude % 1000)) ;;
             10) printf -- '-x%X\n' "$value" ;;
+            12) printf '%dkHz\n' "$signed" ;;
             15) printf ' +X%x\n' "$value" ;;
+            17) printf '%s%d.%03d5MHz\n' "$sign" $((magnitude / 1000)) $((magnitude % 1000)) ;;
         esac
     done
 } >"$texts/random.txt"
@@ -265,6 +273,11 @@ printf '%s\n' \
     '٧١٠٠' é7100 7100é 'entière' '"7100"' '"' 'a"b' 'back\slash' '\"' 'a\\"b' "it's" \
     '*' '*.txt' '%PATH%' '$(echo 1)' '`1`' '7100;3600' '7100&3600' '7100|3600' '^7100' \
     '7100 3600' '"7100 3600"' $'71\r00' "$long_digits" "0x$long_digits" \
+    7.1MHz 7,1MHz 7100kHz 7.1mhz 7100KHZ 3.6MHz 7.1000MHz 7100.0kHz ' 7.1MHz' +7.1MHz -7,1MHz \
+    0MHz -0,000mhz 0.001MHz 2147483.647MHz -2147483.648MHz 2147483647kHz -2147483648kHz \
+    7.1005MHz 7100.5kHz 2147483.648MHz -2147483.649MHz 2147483648kHz "${long_digits}MHz" \
+    7.1 7,1 7100Hz 7.1GHz '7100 hz' 7100k '7100 kHz' '7.1 MHz' '7.1MHz ' MHz kHz .5MHz 7.MHz \
+    7.1.2MHz '$1BBCkHz' 0x1BBCMHz 1e3kHz 'ｋHz' \
     >"$texts/forms.txt"
 
 # Bytes a command line cannot carry, so standard input only: a NUL byte,
@@ -277,28 +290,33 @@ cat "$texts/range.txt" "$texts/random.txt" "$texts/boundaries.txt" "$texts/forms
 
 # ---------------------------------------------------------------- comparing
 
-# run_stdin TARGET OUTDIR INPUT [env...]: one run reading INPUT.
+# run_stdin TARGET OUTDIR INPUT OPTIONS [env...]: one run reading INPUT,
+# with the options (words, or none) before any argument.
 run_stdin() {
-    local target=$1 out=$2 input=$3
-    shift 3
+    local target=$1 out=$2 input=$3 options=$4
+    shift 4
     local -a command
     mapfile -t command < <(razu_calc_command "$target")
+    # shellcheck disable=SC2206 # the options are words
+    command+=($options)
     mkdir -p "$out"
     local status=0
     env "$@" "${command[@]}" <"$input" >"$out/stdout" 2>"$out/stderr" || status=$?
     echo "$status" >"$out/status"
 }
 
-# run_arguments TARGET OUTDIR INPUT [env...]: the lines of INPUT as
-# arguments, as many to a run as a Windows command line holds with room to
-# spare (32767 characters); the outputs of the runs are joined and each
-# run's exit status kept. Node takes half a second to start a program, so
-# under Node two runs go at a time.
+# run_arguments TARGET OUTDIR INPUT OPTIONS [env...]: the lines of INPUT as
+# arguments after the options, as many to a run as a Windows command line
+# holds with room to spare (32767 characters); the outputs of the runs are
+# joined and each run's exit status kept. Node takes half a second to start
+# a program, so under Node two runs go at a time.
 run_arguments() {
-    local target=$1 out=$2 input=$3
-    shift 3
+    local target=$1 out=$2 input=$3 options=$4
+    shift 4
     local -a command lines chunk=() running=()
     mapfile -t command < <(razu_calc_command "$target")
+    # shellcheck disable=SC2206 # the options are words
+    command+=($options)
     mapfile -t lines <"$input"
     mkdir -p "$out/parts"
     local at_once=1 runs=0
@@ -369,13 +387,16 @@ regional_setting() {
     fi
 }
 
+# name|how|texts|decimal separator|options
 runs=(
-    "stdin|run_stdin|all.txt|point"
-    "arguments|run_arguments|all.txt|point"
-    "bytes|run_stdin|bytes.txt|point"
-    "comma-stdin|run_stdin|random.txt|comma"
-    "comma-arguments|run_arguments|forms.txt|comma"
-    "wide-separator|run_stdin|forms.txt|wide"
+    "stdin|run_stdin|all.txt|point|"
+    "arguments|run_arguments|all.txt|point|"
+    "bytes|run_stdin|bytes.txt|point|"
+    "comma-stdin|run_stdin|random.txt|comma|"
+    "comma-arguments|run_arguments|forms.txt|comma|"
+    "wide-separator|run_stdin|forms.txt|wide|"
+    "feet-stdin|run_stdin|all.txt|point|--feet"
+    "feet-arguments|run_arguments|forms.txt|comma|--feet"
 )
 
 compare_dir=$work/compare
@@ -387,9 +408,9 @@ for target in native "${targets[@]}"; do
     texts_run=0
     differing=0
     for run in "${runs[@]}"; do
-        IFS='|' read -r name how input setting <<<"$run"
+        IFS='|' read -r name how input setting options <<<"$run"
         environment=$(regional_setting "$target" "$setting")
-        "$how" "$target" "$compare_dir/$target/$name" "$texts/$input" $environment
+        "$how" "$target" "$compare_dir/$target/$name" "$texts/$input" "$options" $environment
         [ "$target" = native ] && continue
         texts_run=$((texts_run + $(wc -l <"$texts/$input")))
         same=1
