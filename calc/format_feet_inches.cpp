@@ -7,61 +7,52 @@
 #include <limits>
 #include <string>
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include "decimal_integer.h"
 
 namespace razu {
 
 namespace {
 
-using boost::multiprecision::cpp_int;
-
-constexpr unsigned kEighthsPerInch = 8;
-constexpr unsigned kEighthsPerFoot = 12 * kEighthsPerInch;
+constexpr std::uint32_t kEighthsPerInch = 8;
+constexpr std::uint32_t kEighthsPerFoot = 12 * kEighthsPerInch;
 
 // The magnitude in eighths of an inch, rounded to nearest, an exact half up.
-// An eighth of an inch is 0.0254 / 8 m = 127 / 40000 m, and a double is an
-// integer significand times a power of two, so the exact value in eighths is
-// significand x 40000 x 2^power / 127: integer division, whose remainder
-// decides the rounding. Integers of any size, so that every double gets the
-// same answer on every platform, 32-bit ones included.
-cpp_int RoundedEighths(double magnitude)
+//
+// An eighth of an inch is 0.0254 / 8 = 127 / 40000 m, and 40000 is
+// 625 x 2^6. A double is a 53-bit significand times 2^power, so the value
+// in eighths is exactly P x 2^shift / 127, with P = significand x 625 below
+// 2^63 and shift = power + 6. Integer arithmetic on that gives the same
+// answer on every platform, 32-bit ones included, with no 128-bit type.
+DecimalInteger RoundedEighths(double magnitude)
 {
     int exponent = 0;
     const double fraction = std::frexp(magnitude, &exponent); // [0.5, 1), or 0
     constexpr int kBits = std::numeric_limits<double>::digits;
     // Exact: the fraction has at most 53 significant bits.
-    cpp_int numerator = static_cast<std::uint64_t>(std::ldexp(fraction, kBits));
-    numerator *= 40000;
-    cpp_int denominator = 127;
-    const int power = exponent - kBits;
-    if (power >= 0)
-        numerator <<= power;
-    else
-        denominator <<= -power;
-    cpp_int quotient;
-    cpp_int remainder;
-    divide_qr(numerator, denominator, quotient, remainder);
-    remainder <<= 1;
-    if (remainder >= denominator) // at least a half
-        ++quotient;
-    return quotient;
-}
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, kBits));
+    const std::uint64_t p = significand * 625;
+    const int shift = exponent - kBits + 6;
 
-// Nine digits at a time through the standard library: Boost's own writing
-// is several times slower, and every length the calculation gives takes
-// one round.
-std::string Decimal(cpp_int value)
-{
-    constexpr std::uint32_t kBillion = 1'000'000'000;
-    std::string lower; // the digits below the billions, in groups of nine
-    while (value >= kBillion) {
-        const cpp_int group = value % kBillion;
-        value /= kBillion;
-        const std::string digits = std::to_string(group.convert_to<std::uint32_t>());
-        lower.insert(0, digits);
-        lower.insert(0, 9 - digits.size(), '0');
+    if (shift >= 0) {
+        // An integer over 127, which is odd: never a tie, so the nearest
+        // integer is the quotient of (P x 2^shift + 63) by 127.
+        DecimalInteger eighths(p);
+        eighths.MultiplyByPowerOfTwo(shift);
+        eighths.Add(63);
+        eighths.DivideBy(127);
+        return eighths;
     }
-    return std::to_string(value.convert_to<std::uint32_t>()) + lower;
+    const int k = -shift;
+    if (k >= 63) // P / 2^k is below 1, so the value is below 1/127
+        return DecimalInteger(0);
+    // P / 2^k = q + f with f in [0, 1), and q = 127 a + b: the value is
+    // a + (b + f) / 127, which rounds up when b + f >= 63.5, that is when b
+    // is 64 or more, or 63 with f at least a half.
+    const std::uint64_t q = p >> k;
+    const std::uint64_t dropped = p & ((std::uint64_t{1} << k) - 1); // f x 2^k
+    const std::uint64_t b = q % 127;
+    const bool up = b >= 64 || (b == 63 && dropped >= (std::uint64_t{1} << (k - 1)));
+    return DecimalInteger(q / 127 + (up ? 1 : 0));
 }
 
 } // namespace
@@ -73,21 +64,19 @@ std::string FormatFeetInches(double metres)
     if (std::isinf(metres))
         return metres < 0 ? "-INF" : "INF";
 
-    const cpp_int eighths = RoundedEighths(std::fabs(metres));
-    cpp_int feet;
-    cpp_int rest;
-    divide_qr(eighths, cpp_int(kEighthsPerFoot), feet, rest);
-    const auto restEighths = rest.convert_to<unsigned>(); // below 96
+    DecimalInteger feet = RoundedEighths(std::fabs(metres));
+    const bool zero = feet.IsZero();
+    const std::uint32_t rest = feet.DivideBy(kEighthsPerFoot);
 
     std::string text;
-    if (metres < 0 && eighths != 0)
+    if (metres < 0 && !zero)
         text += '-';
-    text += Decimal(feet);
+    text += feet.Digits();
     text += "' ";
-    text += std::to_string(restEighths / kEighthsPerInch);
-    unsigned numerator = restEighths % kEighthsPerInch;
+    text += std::to_string(rest / kEighthsPerInch);
+    std::uint32_t numerator = rest % kEighthsPerInch;
     if (numerator != 0) {
-        unsigned denominator = kEighthsPerInch;
+        std::uint32_t denominator = kEighthsPerInch;
         while (numerator % 2 == 0) {
             numerator /= 2;
             denominator /= 2;

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <vector>
+
+#include "decimal_integer.h"
 
 namespace razu {
 
@@ -22,54 +23,6 @@ struct DecimalForm
 {
     std::array<char, kSignificantDigits> digits{};
     int exponent = 0;
-};
-
-// A natural number in base 10^9, lowest limb first: enough arithmetic to
-// write a double's exact decimal value. The standard library's
-// floating-point to_chars would do it, but not every toolchain the results
-// must agree on has one, and printf's exactness differs between C
-// libraries; exact integer arithmetic gives the same digits everywhere.
-class DecimalInteger
-{
-public:
-    explicit DecimalInteger(std::uint64_t value)
-    {
-        do {
-            m_limbs.push_back(static_cast<std::uint32_t>(value % kBase));
-            value /= kBase;
-        } while (value != 0);
-    }
-
-    // Multiplies by factor^count, factor at most 2^30 so that a limb times
-    // it and a carry fit in 64 bits.
-    void MultiplyByPower(std::uint32_t factor, int count)
-    {
-        for (; count > 0; --count) {
-            std::uint64_t carry = 0;
-            for (std::uint32_t& limb : m_limbs) {
-                const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-                limb = static_cast<std::uint32_t>(product % kBase);
-                carry = product / kBase;
-            }
-            if (carry != 0)
-                m_limbs.push_back(static_cast<std::uint32_t>(carry));
-        }
-    }
-
-    std::string Digits() const
-    {
-        std::string digits = std::to_string(m_limbs.back());
-        for (std::size_t i = m_limbs.size() - 1; i-- > 0;) {
-            const std::string limb = std::to_string(m_limbs[i]);
-            digits.append(9 - limb.size(), '0');
-            digits += limb;
-        }
-        return digits;
-    }
-
-private:
-    static constexpr std::uint64_t kBase = 1'000'000'000;
-    std::vector<std::uint32_t> m_limbs;
 };
 
 // The exact decimal digits of a finite, non-negative double and the power of
@@ -86,8 +39,7 @@ std::string ExactDigits(double magnitude, int& lastPower)
     DecimalInteger number(significand);
     lastPower = 0;
     if (binaryPower >= 0) {
-        number.MultiplyByPower(1u << 30, binaryPower / 30);
-        number.MultiplyByPower(2, binaryPower % 30);
+        number.MultiplyByPowerOfTwo(binaryPower);
     } else {
         // 5^13 < 2^30.
         number.MultiplyByPower(1'220'703'125, -binaryPower / 13);

@@ -52,8 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         Written{0.0, "0' 0\""}, Written{-0.0, "0' 0\""}, Written{-0.001, "0' 0\""},
         Written{std::numeric_limits<double>::denorm_min(), "0' 0\""},
         Written{-0.002, "-0' 0 1/8\""},
-        // The longest lower wire, then lengths no frequency gives.
-        Written{142500.05, "467519' 10 1/4\""}, Written{1e20, "328083989501312335958' 0 1/8\""}));
+        // The longest lower wire, then lengths no frequency gives: from
+        // 2^46 m on, the value in eighths is an integer over 127, 63/127 and
+        // 64/127 above a whole number here.
+        Written{142500.05, "467519' 10 1/4\""}, Written{1e20, "328083989501312335958' 0 1/8\""},
+        Written{0x1.0000000000064p+46, "230868583260057' 7 3/8\""},
+        Written{0x1.000000000000bp+46, "230868583260053' 0 3/4\""}));
 
 TEST_P(FormatFeetInchesTest, Text)
 {
