@@ -141,12 +141,13 @@ cups_dir=$rootfs/tmp/cups
 bash "$source/tests/print/private_cups.sh" start "$cups_dir" $$
 bash "$source/tests/print/private_cups.sh" add-queue "$cups_dir" pdf default
 # run_razu NAME IN_ROOT PROGRAM...: the program started on the display with
-# a home of its own and the private scheduler; IN_ROOT 1 when it runs in
-# the root, and so sees the root's folders from its top. Its pid in
-# razu_pid.
+# a home of its own and the private scheduler, the pointer parked first;
+# IN_ROOT 1 when it runs in the root, and so sees the root's folders from
+# its top. Its pid in razu_pid.
 run_razu() {
     local name=$1 in_root=$2 home=$rootfs/tmp/home-$1
     shift 2
+    park_pointer
     mkdir -p "$home/runtime"
     chmod 0700 "$home/runtime"
     seen() { if [ "$in_root" = 1 ]; then echo "${1#"$rootfs"}"; else echo "$1"; fi; }
@@ -157,10 +158,11 @@ run_razu() {
 }
 # use_razu NAME JOBS [REFERENCE]: takes the started window's pixels, gives
 # it 3600 kHz (it starts with 7100), clicks "Calcul", takes the pixels
-# again, clicks "Print", takes the page when the scheduler has completed
-# JOBS jobs, and closes the window. Each picture of the window is taken
-# once it holds still; with a reference, once it is the reference's, which
-# it must become, and the page must be the reference's too.
+# again with the pointer parked, clicks "Print", takes the page when the
+# scheduler has completed JOBS jobs, and closes the window. Each picture of
+# the window is taken once it holds still; with a reference, once it is the
+# reference's, which it must become, and the page must be the reference's
+# too. Where "Print" was on the screen goes to print_place ("X Y").
 use_razu() {
     local name=$1 jobs=$2 reference=${3:-} window
     window=$(find_razu_window "$razu_pid" "$work/$name.log")
@@ -175,6 +177,7 @@ use_razu() {
     xdotool key --window "$window" ctrl+a
     xdotool type --window "$window" 3600
     xdotool mousemove --window "$window" 336 143 click 1
+    park_pointer
     if [ -n "$reference" ]; then
         wait_for 120 same_as "$window" "$work/$reference.result" "$work/$name.result" ||
             fail "$name: after Calcul the window differs from the $reference one's"
@@ -183,6 +186,7 @@ use_razu() {
             fail "$name: Calcul changed nothing in the window"
     fi
     xdotool mousemove --window "$window" 392 143 click 1
+    print_place=$(xdotool getmouselocation | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/p')
     printed_page "$cups_dir" "$jobs" "$name.page"
     # One picture, of the window at its size.
     [ "$(echo "$work/$name".page-*)" = "$work/$name.page-000.ppm" ] || fail "$name: not one picture printed"
@@ -204,6 +208,11 @@ changed_from() { steady "$1" "$3" && ! cmp -s "$2" "$3"; }
 dpkg-deb -x "$native_deb" "$work/native"
 run_razu native 0 "$work/native/usr/bin/razu"
 use_razu native 1
+# The pointer put back where the next window's "Print" opens, as a user
+# may leave it: parked before that window appears, it must not show.
+[ -n "$print_place" ] || fail "where Print was is not known"
+# shellcheck disable=SC2086
+xdotool mousemove $print_place
 run_razu "$arch" 1 "$(command -v chroot)" "$rootfs" /usr/bin/razu
 use_razu "$arch" 2 native
 kill "$xvfb_pid"

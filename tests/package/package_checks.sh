@@ -24,12 +24,27 @@ check_lintian() {
 }
 
 # start_xvfb: a private X display, exported as DISPLAY, its server's pid in
-# xvfb_pid for the caller to stop.
+# xvfb_pid for the caller to stop, with the pointer parked. The server
+# never resets (-noreset): by default it resets whenever its last client
+# leaves, which puts the pointer back in the middle of the screen or not
+# depending on whether some other program happens to be connected then.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=:$(head -n1 "$work/display")
+    park_pointer
+}
+
+# park_pointer: the pointer to the screen's bottom right corner, off every
+# window (the tests' windows open at the top left, with no window manager
+# to move them), so that no window opens under it and no picture shows a
+# button hovered. Call it before a window appears and before a picture of
+# one is taken.
+park_pointer() {
+    local width height
+    read -r width height < <(xdotool getdisplaygeometry)
+    xdotool mousemove "$((width - 1))" "$((height - 1))"
 }
 
 # find_razu_window PID LOG: the id of the razu window the process shows.
