@@ -16,8 +16,10 @@
 # build, dpkg-buildpackage -a<arch> from debian/ (scripts/debian-package.sh),
 # whose tests debian/rules runs. The package is checked by lintian, compared
 # with this machine's and installed in a throw-away root
-# (tests/package/foreign_package_test.sh). This machine's package, built the
-# same way, is tested installed by autopkgtest (debian/tests), as root.
+# (tests/package/foreign_package_test.sh). This machine's package is built
+# as a packager builds it, in a git clone of the work tree's commit (its
+# tests run there too, and all the build writes must be ignored by git),
+# then tested installed by autopkgtest (debian/tests), as root.
 # Last, a release made in another clone must give the same bytes as the
 # amd64 package and the Windows installer built here
 # (tests/release/reproducible_test.sh), and its Windows part and source,
@@ -85,22 +87,30 @@ else
 fi
 version=$(bash "$root/scripts/project_version.sh")
 package_version=$(cd "$root" && dpkg-parsechangelog -S Version)
-# debian_package ARCH [dpkg-buildpackage option...]: the Debian package of
-# the work tree, in $work/deb-ARCH; its build folder is package_build ARCH.
+# debian_package ARCH SOURCE [dpkg-buildpackage option...]: the Debian
+# package of the work tree, in $work/deb-ARCH, from its files (SOURCE -) or
+# built in a git clone of it (SOURCE clone; scripts/debian-package.sh); the
+# tree it is built in is package_source ARCH, its build folder
+# package_build ARCH.
 debian_package() {
     local arch=$1
     shift
-    bash "$root/scripts/debian-package.sh" "$arch" "$work/deb-$arch" - "$@" \
+    bash "$root/scripts/debian-package.sh" "$arch" "$work/deb-$arch" "$@" \
         >"$work/deb-$arch.log" 2>&1 || { tail -n 60 "$work/deb-$arch.log"; return 1; }
 }
-package_build() { echo "$work/deb-$1/razu-$version/obj-$(dpkg-architecture -a"$1" -qDEB_HOST_GNU_TYPE 2>/dev/null)"; }
+package_source() { echo "$work/deb-$1/razu-$version"; }
+package_build() { echo "$(package_source "$1")/obj-$(dpkg-architecture -a"$1" -qDEB_HOST_GNU_TYPE 2>/dev/null)"; }
 folder_started=$SECONDS
 # The ARM packages are compared with the native one, razu-calc's outputs
 # with the native razu-calc's. The Windows build draws its icon with the
 # native icon painter, and its printout is tested by a native program.
 native_arch=$(dpkg --print-architecture)
-echo "== native Debian package (its tests run in the main suite)"
-DEB_BUILD_OPTIONS=nocheck debian_package "$native_arch" -Pnocheck
+# As a packager builds it: dpkg-buildpackage -us -uc -b in a git clone,
+# the package's tests run; all it writes there is ignored by git.
+echo "== native Debian package, built in a git clone with its tests"
+DEB_BUILD_OPTIONS=parallel=2 debian_package "$native_arch" clone
+left=$(git -C "$(package_source "$native_arch")" status --porcelain)
+[ -z "$left" ] || { echo "cross-test: the package build left files git does not ignore:" >&2; echo "$left" >&2; false; }
 native_build=$(package_build "$native_arch")
 native_deb=$work/deb-$native_arch/razu_${package_version}_$native_arch.deb
 paint_icon=-DRAZU_PAINT_ICON=$native_build/resources/razu-paint-icon
@@ -114,7 +124,7 @@ for target in "${targets[@]}"; do
     case $target in
         arm64 | armhf)
             echo "== $target: the Debian package, its build's tests run under qemu"
-            debian_package "$target" -b -Pcross
+            debian_package "$target" - -Pcross
             grep -E '^(100% tests passed|[0-9]+% tests passed)' "$work/deb-$target.log" || true
             ;;
         windows)
@@ -173,7 +183,7 @@ fi
 # ---------------------------------------------------------------- packages
 
 package_started=$SECONDS
-bash "$root/tests/package/installed_package_test.sh" "$native_deb" "$work/deb-$native_arch/razu-$version" ||
+bash "$root/tests/package/installed_package_test.sh" "$native_deb" "$(package_source "$native_arch")" ||
     [ $? = 77 ]
 echo "($native_arch package tested in $((SECONDS - package_started)) s)"
 for target in "${targets[@]}"; do
