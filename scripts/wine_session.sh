@@ -7,12 +7,15 @@
 session_xvfb_pid=
 session_wine_prefix=
 
-# Starts Xvfb on a free display; its number goes to session_display (":N").
+# Starts Xvfb (1280 x 1024) on a free display; its number goes to
+# session_display (":N").
 start_display() {
     [ -z "$session_xvfb_pid" ] || return 0
     local display_file
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    # -noreset: a server that resets when its last client leaves puts the
+    # pointer back in the middle of the screen.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
     session_xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$display_file" ] && break
@@ -25,6 +28,11 @@ start_display() {
     fi
     session_display=":$(head -n1 "$display_file")"
     rm -f "$display_file"
+    # The pointer parked in the far corner, off every window the session
+    # opens, so that no window starts under it with a control hovered.
+    if command -v xdotool >/dev/null; then
+        DISPLAY=$session_display xdotool mousemove 1279 1023
+    fi
 }
 
 # Makes a scratch Wine prefix (exported as WINEPREFIX) with a Wine server
