@@ -11,12 +11,19 @@
 # build-bench-release/ with the release's flags (scripts/release_configure.sh:
 # the distribution's hardening, bind-now included) and measures those;
 # RAZU_BENCH_RUNS sets the runs of the start-up and print benchmarks
-# (default 30).
+# (default 30). The figures are added to bench/results.md.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RAZU_BENCH_RUNS:-30}
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(all)
+for part in "${parts[@]}"; do
+    case "$part" in
+        all | startup | print | hostile | calc | windows | web) ;;
+        *) echo "usage: bench.sh [all|startup|print|hostile|calc|windows|web]..." >&2; exit 2 ;;
+    esac
+done
+
 
 if [ -n "${RAZU_BENCH_BUILD:-}" ]; then
     build=$RAZU_BENCH_BUILD
@@ -179,15 +186,29 @@ web() {
     node "$root/bench/web_lighthouse.js" "$site" "$npm_dir/node_modules/lighthouse/cli/index.js" "$scratch"
 }
 
+# The figures go to the terminal and, once every part has run, into
+# bench/results.md under the day, the commit and the machine's load, so
+# that a measurement stays with what it measured and the reference pages
+# hold none.
+exec 3>&1 > >(tee "$scratch/figures")
+figures_pid=$!
+load=$(cut -d' ' -f1-3 /proc/loadavg)
 for part in "${parts[@]}"; do
     case "$part" in
         all) startup; print_bench; hostile; calc; windows; web ;;
-        startup) startup ;;
         print) print_bench ;;
-        hostile) hostile ;;
-        calc) calc ;;
-        windows) windows ;;
-        web) web ;;
-        *) echo "usage: bench.sh [all|startup|print|hostile|calc|windows|web]..." >&2; exit 2 ;;
+        *) "$part" ;;
     esac
 done
+exec >&3 3>&-
+wait "$figures_pid"
+{
+    # shellcheck disable=SC2016 # the backquotes are Markdown's
+    printf '\n## %s: `bash scripts/bench.sh %s`\n\n' "$(date -u +%Y-%m-%d)" "${parts[*]}"
+    printf 'Commit %s, %s cores, load average %s at the start.\n\n' \
+        "$(git -C "$root" describe --always --dirty)" "$(nproc)" "$load"
+    echo '```'
+    cat "$scratch/figures"
+    echo '```'
+} >>"$root/bench/results.md"
+echo "(figures added to bench/results.md)"

@@ -9,7 +9,8 @@ count too. Links with a scheme (https:, mailto:) are not followed.
 
     links_test.py SOURCE_DIR [FILE.md...]
 
-Without files: README.md, ARCHITECTURE.md and every Markdown file in docs/.
+Without files: README.md, ARCHITECTURE.md, bench/results.md and every Markdown
+file in docs/.
 CMARK_GFM names the parser, when it is not cmark-gfm on the PATH.
 """
 import glob
@@ -99,7 +100,7 @@ def main(argv):
         sys.exit(__doc__)
     source_dir = argv[1]
     docs = glob.glob(os.path.join(source_dir, "docs", "**", "*.md"), recursive=True)
-    markdown = argv[2:] or ["README.md", "ARCHITECTURE.md"] + sorted(os.path.relpath(path, source_dir) for path in docs)
+    markdown = argv[2:] or ["README.md", "ARCHITECTURE.md", "bench/results.md"] + sorted(os.path.relpath(path, source_dir) for path in docs)
     broken = list(broken_links(source_dir, markdown))
     for link in broken:
         print("links: " + link, file=sys.stderr)
