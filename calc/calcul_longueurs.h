@@ -50,18 +50,29 @@ LongueurTexts FormatQuantities(const Quantities& quantities, char decimalSeparat
 // The reading of a frequency text in kHz: the window's is ConvertInteger.
 using FrequencyReader = std::int32_t (*)(std::string_view text);
 
-// The quantities for a frequency text. None for an empty text or zero; the
-// reader's EConvertError when the text is not a frequency.
-template <class Ext>
-std::optional<Quantities> CalculQuantitiesWith(std::string_view frequencyText,
-                                               FrequencyReader read = ConvertInteger)
+// The frequency a text gives, in kHz: none for an empty text or zero, which
+// calculate nothing; the reader's EConvertError when the text is not a
+// frequency.
+inline std::optional<std::int32_t> FrequencyKHz(std::string_view frequencyText,
+                                                FrequencyReader read = ConvertInteger)
 {
     if (frequencyText.empty())
         return std::nullopt;
     const std::int32_t frequency = read(frequencyText);
     if (frequency == 0)
         return std::nullopt;
-    return ComputeQuantities<Ext>(frequency);
+    return frequency;
+}
+
+// The quantities for a frequency text, as FrequencyKHz reads it.
+template <class Ext>
+std::optional<Quantities> CalculQuantitiesWith(std::string_view frequencyText,
+                                               FrequencyReader read = ConvertInteger)
+{
+    const auto frequency = FrequencyKHz(frequencyText, read);
+    if (!frequency)
+        return std::nullopt;
+    return ComputeQuantities<Ext>(*frequency);
 }
 
 inline std::optional<Quantities> CalculQuantities(std::string_view frequencyText,

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "calcul_longueurs.h"
+#include "frequency_with_unit.h"
 #include "portable_extended.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -84,6 +87,31 @@ TYPED_TEST(CalculLongueursTest, EmptyOrZeroGivesNoTexts)
         SCOPED_TRACE(text);
         EXPECT_FALSE(razu::CalculLongueursWith<TypeParam>(text, '.').has_value());
     }
+}
+
+// The frequency as the reader gives it, which the page shows and writes
+// into its address: the window's reading, or razu-calc's with a unit.
+TEST(FrequencyKHz, TheReadersValue)
+{
+    const struct {
+        const char* text;
+        razu::FrequencyReader read;
+        std::optional<std::int32_t> frequency;
+    } cases[] = {
+        {"7100", razu::ConvertInteger, 7100},
+        {" $1BBC", razu::ConvertInteger, 7100},
+        {"-7100", razu::ConvertInteger, -7100},
+        {"-2147483648", razu::ConvertInteger, INT32_MIN},
+        {"", razu::ConvertInteger, std::nullopt},
+        {"  +0", razu::ConvertInteger, std::nullopt},
+        {"7,1MHz", razu::ReadFrequencyWithUnit, 7100},
+        {"0MHz", razu::ReadFrequencyWithUnit, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(razu::FrequencyKHz(c.text, c.read), c.frequency);
+    }
+    EXPECT_THROW(razu::FrequencyKHz("7.1MHz"), razu::EConvertError);
 }
 
 TYPED_TEST(CalculLongueursTest, ConversionErrorPassesThrough)
