@@ -16,18 +16,30 @@ std::u16string Quoted(std::u16string_view text)
     return JsonQuoted(text);
 }
 
-} // namespace
-
-std::u16string ResultsAnswer(const LongueurTexts& texts)
+std::u16string Quoted(std::string_view text)
 {
-    std::u16string answer = u"{\"results\":{";
+    return Quoted(Utf16FromWtf8(text));
+}
+
+// {"lowerWire":"...",...}, in the order of the results.
+std::u16string ObjectByRole(const LongueurTexts& texts)
+{
+    std::u16string object = u"{";
     for (const Longueur longueur : kLongueurs) {
         if (longueur != kLongueurs.front())
-            answer += u',';
-        answer += Quoted(Utf16FromWtf8(RoleName(LabelOf(longueur)))) + u':'
-                  + Quoted(Utf16FromWtf8(texts[longueur]));
+            object += u',';
+        object += Quoted(RoleName(LabelOf(longueur))) + u':' + Quoted(texts[longueur]);
     }
-    return answer + u"}}";
+    return object + u"}";
+}
+
+} // namespace
+
+std::u16string ResultsAnswer(const LongueurTexts& metres, const LongueurTexts& feet,
+                             std::string_view frequency)
+{
+    return u"{\"results\":" + ObjectByRole(metres) + u",\"feet\":" + ObjectByRole(feet) +
+           u",\"frequency\":" + Quoted(frequency) + u"}";
 }
 
 std::u16string ErrorAnswer(std::u16string_view errorBoxText)

@@ -7,9 +7,12 @@
 // the order of the results:
 //
 //   {}                                      nothing changes
-//   {"results":{"lowerWire":"20.12m",...}}  the four lengths, each keyed by
-//                                           the role of the label that
-//                                           shows it (form_json.h)
+//   {"results":{"lowerWire":"20.12m",...},  the four lengths, each keyed by
+//    "feet":{"lowerWire":"66' 0 1/8\"",...}, the role of the label that
+//    "frequency":"7100"}                    shows it (form_json.h), in the
+//                                           window's metres and in feet and
+//                                           inches, and the frequency they
+//                                           are for, as a link writes it
 //   {"error":"..."}                         the error box's text
 
 #include <string>
@@ -21,7 +24,8 @@ namespace razu {
 
 inline constexpr std::u16string_view kNoChangeAnswer = u"{}";
 
-std::u16string ResultsAnswer(const LongueurTexts& texts);
+std::u16string ResultsAnswer(const LongueurTexts& metres, const LongueurTexts& feet,
+                             std::string_view frequency);
 
 std::u16string ErrorAnswer(std::u16string_view errorBoxText);
 

@@ -79,6 +79,9 @@ std::string FormJson(const FormDescription& form, std::u16string_view errorCapti
                        ",\"errorCaption\":" + Quoted(Wtf8FromUtf16(errorCaption)) + ",\"components\":[";
     for (std::size_t i = 0; i < form.components.size(); ++i)
         json += (i == 0 ? "" : ",") + ComponentJson(form.components[i]);
+    json += "],\"longueurs\":[";
+    for (const Longueur longueur : kLongueurs)
+        json += (longueur == kLongueurs.front() ? "" : ",") + Quoted(RoleName(LabelOf(longueur)));
     return json + "]}";
 }
 

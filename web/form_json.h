@@ -13,9 +13,10 @@ namespace razu {
 // ("lowerWire").
 std::string_view RoleName(Role role);
 
-// The window's description as JSON, for the page to lay itself out from:
-// the form's settings, its components in creation order, each with its
-// role, and the caption of the error box.
+// The window's description as JSON, for the page to be written from: the
+// form's settings, its components in creation order, each with its role,
+// the caption of the error box, and the roles of the labels of the
+// lengths in the order of the results ("longueurs").
 std::string FormJson(const FormDescription& form, std::u16string_view errorCaption);
 
 } // namespace razu

@@ -7,6 +7,7 @@
 // and the description as JSON in UTF-8.
 
 #include <cstddef>
+#include <cstdint>
 #include <malloc.h>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "error_text.h"
 #include "form_description.h"
 #include "form_json.h"
+#include "format_feet_inches.h"
+#include "frequency_link.h"
 #include "regional_settings.h"
 #include "web_text_properties.h"
 #include "wide_text.h"
@@ -28,26 +31,50 @@ const razu::WebTextProperties kProperties;
 std::u16string g_answer;
 std::string g_formJson;
 
+std::string TextOf(const char16_t* units, std::size_t length)
+{
+    return razu::Wtf8FromUtf16(std::u16string_view(units, length));
+}
+
+// The lengths of a frequency, in metres at the locale's decimal separator
+// as it is now, and in feet and inches.
+std::u16string LengthsAnswer(std::int32_t frequencyKHz)
+{
+    const razu::Quantities quantities = razu::ComputeQuantities<razu::Extended>(frequencyKHz);
+    return razu::ResultsAnswer(razu::FormatQuantities(quantities, razu::RegionalDecimalSeparator()),
+                               razu::FormatQuantitiesInFeet(quantities),
+                               razu::FrequencyLinkText(frequencyKHz));
+}
+
 } // namespace
 
 extern "C" {
 
-// "Calcul" with the field's text, at the locale's decimal separator as it
-// is now. The answer (razu_answer) is calcul_answer.h's JSON: nothing, the
-// four lengths by role, or the error box's text, which the page shows in
-// its box as the windows show theirs.
+// "Calcul" with the field's text. The answer (razu_answer) is
+// calcul_answer.h's JSON: nothing, the lengths by role, or the error box's
+// text, which the page shows in its box as the windows show theirs.
 std::size_t razu_calcul(const char16_t* units, std::size_t length)
 {
     g_answer = razu::kNoChangeAnswer;
     razu::CallShowingErrors(
         [&] {
-            const std::string text = razu::Wtf8FromUtf16(std::u16string_view(units, length));
-            if (const auto texts = razu::CalculLongueurs(text, razu::RegionalDecimalSeparator()))
-                g_answer = razu::ResultsAnswer(*texts);
+            if (const auto frequency = razu::FrequencyKHz(TextOf(units, length)))
+                g_answer = LengthsAnswer(*frequency);
         },
         [](const std::exception& error) {
             g_answer = razu::ErrorAnswer(razu::ErrorBoxText(error, kProperties));
         });
+    return g_answer.size();
+}
+
+// "Calcul" for the text after the "#" of the page's address: the lengths
+// when it names a frequency (frequency_link.h), otherwise nothing, and never
+// an error box: a link to the page with anything else opens it as usual.
+std::size_t razu_calcul_link(const char16_t* units, std::size_t length)
+{
+    g_answer = razu::kNoChangeAnswer;
+    if (const auto frequency = razu::LinkedFrequency(TextOf(units, length)))
+        g_answer = LengthsAnswer(*frequency);
     return g_answer.size();
 }
 
