@@ -25,6 +25,8 @@ const shots = process.env.RAZU_WEB_SHOTS;
 const form = {width: 491, height: 233};
 const results7100 = ['20.12m', '6.34m', '10.04m', '10.04m'];
 const results3600 = ['39.63m', '12.50m', '19.79m', '19.79m'];
+const feet7100 = [`66' 0 1/8"`, `20' 9 1/2"`, `32' 11 1/8"`, `32' 11 1/8"`];
+const feet3600 = [`130' 0 3/8"`, `41' 0 1/8"`, `64' 11 1/4"`, `64' 11 1/4"`];
 const resultLabels = ['LabelLongueurA', 'LabelLongueurH', 'LabelLongueursBE', 'LabelLongueurBE'];
 // Where each result label stands on the diagram (left, top).
 const resultPlaces = [[241, 160], [8, 112], [136, 40], [336, 40]];
@@ -47,10 +49,11 @@ function watch(page, origin) {
     page.on('pageerror', error => check(false, 'an error in the page: ' + error.message));
 }
 
-async function open(context, origin) {
+// The page at `origin`, or at a link to it (`/#3600`), once it is ready.
+async function open(context, origin, address = '/') {
     const page = await context.newPage();
     watch(page, origin);
-    await page.goto(origin + '/');
+    await page.goto(origin + address);
     await page.waitForSelector('html[data-ready]');
     await page.evaluate(() => document.fonts.ready);
     return page;
@@ -445,6 +448,164 @@ async function phones(browser, origin) {
     }
 }
 
+// The cut list as the page shows it: each row's term and values, whether it
+// is on the screen and in what screen readers read, its smallest text, and
+// any of its texts that reaches past the screen's sides.
+function cutListOf(page) {
+    return page.evaluate(() => {
+        const list = document.getElementById('cut-list');
+        const texts = Array.from(list.querySelectorAll('dt, dd'));
+        const width = document.documentElement.clientWidth;
+        return {
+            rows: Array.from(list.children).map(row => Array.from(row.children).map(cell => cell.textContent)),
+            takesRoom: list.getClientRects().length > 0,
+            shown: list.getClientRects().length > 0 && getComputedStyle(list).visibility === 'visible',
+            smallest: Math.min(...texts.map(text => parseFloat(getComputedStyle(text).fontSize))),
+            outside: texts.filter(text => {
+                const r = text.getBoundingClientRect();
+                return r.left < 0 || r.right > width + 0.01 || r.bottom > window.innerHeight + 0.01;
+            }).map(text => text.textContent),
+            scrollWidth: document.documentElement.scrollWidth,
+            width,
+        };
+    });
+}
+
+// The cut list's rows for a frequency: the frequency, then each length by
+// what it is, in metres and in feet and inches.
+const lengthTerms = ['Longueur du fil inférieur', 'Écartement entre les deux fils',
+                     'Longueur de la moitié gauche du fil supérieur', 'Longueur de la moitié droite du fil supérieur'];
+function cutRows(frequency, metres, feet) {
+    return [['Fréquence en kilohertz', frequency], ...lengthTerms.map((term, i) => [term, metres[i], feet[i]])];
+}
+
+async function cutList(browser, origin) {
+    const phones = [
+        {what: 'a 360 x 640 phone', viewport: {width: 360, height: 640}, shot: 'cut-list-360x640.png'},
+        {what: 'a 640 x 360 phone', viewport: {width: 640, height: 360}, shot: 'cut-list-640x360.png'},
+    ];
+    for (const phone of phones) {
+        const context = await browser.newContext({viewport: phone.viewport, deviceScaleFactor: 2, isMobile: true,
+                                                  hasTouch: true, serviceWorkers: 'block'});
+        const page = await open(context, origin);
+        check(!(await cutListOf(page)).shown, `${phone.what}: no cut list before the first Calcul`);
+        const after3600 = cutRows('3600', results3600, feet3600);
+        const steps = [
+            {text: '7100', rows: cutRows('7100', results7100, feet7100), what: 'after Calcul'},
+            {text: '3600', rows: after3600, what: 'replaced at the next Calcul'},
+            {text: '', rows: after3600, what: 'an empty field leaves it'},
+            {text: 'abc', rows: after3600, what: 'a wrong field leaves it', error: true},
+        ];
+        for (const step of steps) {
+            const what = `${phone.what}, ${step.what}`;
+            await page.fill('#EditFr', step.text);
+            await page.tap('#Button1');
+            if (step.error) {
+                await page.waitForSelector('#error-box[open]');
+                await page.tap('#error-ok');
+            }
+            const list = await cutListOf(page);
+            check(JSON.stringify(list.rows) === JSON.stringify(step.rows), `${what}: ${JSON.stringify(list.rows)}`);
+            check(list.shown && list.smallest >= 16, `${what}: shown in text of 16 pixels or more: ${list.smallest}`);
+            check(list.scrollWidth <= list.width && list.outside.length === 0,
+                  `${what}: on the screen, with no sideways scrolling: ${list.scrollWidth}, ` +
+                  JSON.stringify(list.outside));
+            // What a screen reader reads of it: every term and value.
+            const read = await page.locator('#cut-list').ariaSnapshot();
+            const unread = step.rows.flat().filter(text => !read.includes(text));
+            check(unread.length === 0, `${what}: read by screen readers, but for ${JSON.stringify(unread)}: ${read}`);
+            if (shots && step.text === '3600')
+                await page.screenshot({path: path.join(shots, phone.shot)});
+        }
+        check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results3600),
+              `${phone.what}: the window shows the same lengths`);
+        await page.emulateMedia({media: 'print'});
+        check(!(await cutListOf(page)).takesRoom, `${phone.what}: the cut list is not printed`);
+        await context.close();
+    }
+    // The desktop window is all there is.
+    const context = await browser.newContext({viewport: {width: 1280, height: 800}, serviceWorkers: 'block'});
+    const page = await open(context, origin);
+    await calcul(page, '3600');
+    check(!(await cutListOf(page)).takesRoom && (await page.locator('#cut-list').ariaSnapshot()) === '',
+          'the desktop page shows no cut list, and it takes no room');
+    await context.close();
+}
+
+// A link that opens a frequency, and the address that Calcul leaves.
+async function links(browser, origin) {
+    const context = await browser.newContext({viewport: {width: 360, height: 640}, isMobile: true, hasTouch: true,
+                                              serviceWorkers: 'block'});
+    const state = page => page.evaluate(() => ({
+        field: document.getElementById('EditFr').value,
+        box: document.getElementById('error-box').open,
+        hash: location.hash,
+        history: history.length,
+    }));
+    let page = await open(context, origin, '/#3600');
+    let opened = await state(page);
+    check(opened.field === '3600' && !opened.box && opened.hash === '#3600' &&
+          JSON.stringify(await labelTexts(page)) === JSON.stringify(results3600) &&
+          JSON.stringify((await cutListOf(page)).rows) === JSON.stringify(cutRows('3600', results3600, feet3600)),
+          '#3600 opens 3600 and its lengths: ' + JSON.stringify(opened));
+    await page.close();
+
+    // What the window would not take as a frequency, and the forms of one
+    // that a link does not write.
+    const badLinks = [
+        ['#abc', 'text'],
+        ['#<b>7100</b>', 'markup'],
+        ['#%3Cimg%20src=x%20onerror=alert(1)%3E', 'percent-encoded markup'],
+        ['#99999999999', 'a huge number'],
+        ['#2147483648', 'one past the largest frequency'],
+        ['#0', '0'],
+        ['#-0', 'minus 0'],
+        ['#', 'an empty hash'],
+        ['#%37100', 'a percent-encoded digit'],
+        ['#%00%FF%', 'percent-encoded junk'],
+        ['#07100', 'a leading zero'],
+        ['#+7100', 'a plus sign'],
+        ['#%207100', 'a leading blank'],
+        ['#$1BBC', 'hexadecimal'],
+        ['#7.1', 'a decimal'],
+        ['#7100#3600', 'two hashes'],
+    ];
+    for (const [link, what] of badLinks) {
+        page = await open(context, origin, '/' + link);
+        opened = await state(page);
+        check(opened.field === '7100' && !opened.box && (await labelTexts(page)).every(text => text === '') &&
+              !(await cutListOf(page)).shown,
+              `${link} (${what}) opens the page as it starts: ${JSON.stringify(opened)}`);
+        await page.close();
+    }
+
+    // Calcul writes the frequency as the core read it into the address, in
+    // place of the history's entry; no lengths, no change.
+    page = await open(context, origin);
+    const start = await state(page);
+    const calculs = [
+        {text: '3600', hash: '#3600'},
+        {text: ' $1BBC', hash: '#7100'},
+        {text: '', hash: '#7100'},
+        {text: 'abc', hash: '#7100', error: true},
+    ];
+    for (const c of calculs) {
+        await calcul(page, c.text);
+        if (c.error) {
+            await page.waitForSelector('#error-box[open]');
+            await page.keyboard.press('Enter');
+        }
+        const after = await state(page);
+        check(after.hash === c.hash && after.history === start.history,
+              `Calcul of ${JSON.stringify(c.text)} leaves ${c.hash} and adds no history entry: ${JSON.stringify(after)}`);
+    }
+    // A link followed within the page opens its frequency too.
+    await page.evaluate(() => { location.hash = '#3600'; });
+    await page.waitForFunction(() => document.getElementById('EditFr').value === '3600');
+    check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results3600), 'a new hash opens its frequency');
+    await context.close();
+}
+
 // axe-core, as a peer would run it: the page at start, after Calcul and
 // with the error box open, in the desktop window and on a phone.
 const axeSource = fs.readFileSync(require.resolve(path.join(process.env.RAZU_NODE_MODULES || 'node_modules',
@@ -641,6 +802,10 @@ async function offline(browser, start = () => startServer(site), stop = stopServ
     await page.click('#Button1');
     check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results7100),
           'with the network cut and the server stopped, a reload works and computes');
+    // A link too, in a new tab: the worker's routes serve the page for it.
+    const linked = await open(context, server.origin, '/#3600');
+    check(JSON.stringify(await labelTexts(linked)) === JSON.stringify(results3600),
+          'with the network cut, a link opens its frequency');
     await context.close();
 }
 
@@ -746,6 +911,8 @@ async function main() {
             ['the locale\'s separator', () => locale(browser, server.origin)],
             ['screens', () => screens(browser, server.origin, helper, diagram)],
             ['phones', () => phones(browser, server.origin)],
+            ['the cut list', () => cutList(browser, server.origin)],
+            ['links', () => links(browser, server.origin)],
             ['accessibility audits', () => audits(browser, server.origin)],
             ['a long session', () => longSession(browser, server.origin)],
             ['printing', () => printing(context, server.origin, helper, diagram, scratch)],
