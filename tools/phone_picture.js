@@ -3,7 +3,7 @@
 // The README's picture of the web page on a phone: Debian's Chromium,
 // driven by playwright-core, shows the site at 360 x 640 CSS pixels (two
 // device pixels each) with touch, taps "Calcul" once the page answers, and
-// writes the whole screen to a PNG.
+// writes the whole screen, the window and the cut list under it, to a PNG.
 //
 //   RAZU_NODE_MODULES=<npm folder>/node_modules node phone_picture.js SITE_FOLDER PICTURE.png
 'use strict';
