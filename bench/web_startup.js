@@ -10,7 +10,9 @@
 // cache), then a later visit: the same again once the browser has stopped
 // the service worker, as it does after a while away from the page. Prints
 // the medians, the spread (lowest and highest) and the ratios to the bare
-// page.
+// page and to the module floor, and for RAZU when its field takes typing:
+// the moment a text field first has the focus, with nothing between it and
+// the keyboard (no dialog open), beside the bare page's load.
 //
 //   node web_startup.js SITE_FOLDER BARE_FOLDER FLOOR_FOLDER RUNS
 'use strict';
@@ -32,12 +34,19 @@ function watcher() {
     });
     observer.observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
     addEventListener('load', () => { window.razuLoaded = performance.now(); });
+    addEventListener('focusin', event => {
+        if (window.razuTypable === undefined && event.target.matches('input[type=text]') &&
+            !event.target.readOnly && !event.target.disabled && !document.querySelector('dialog[open]'))
+            window.razuTypable = performance.now();
+    }, true);
 }
 
+// The time of `property`, and when the field took typing (undefined where
+// the page has no field).
 async function visit(page, url, property) {
     await page.goto(url);
     await page.waitForFunction(name => window[name] !== undefined, property);
-    return page.evaluate(name => window[name], property);
+    return page.evaluate(name => ({time: window[name], typable: window.razuTypable}), property);
 }
 
 // Stops the context's service workers, as the browser does when its pages
@@ -87,6 +96,7 @@ const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[va
     for (const page of pages) {
         page.server = await startServer(page.folder);
         page.times = Object.fromEntries(kinds.map(kind => [kind, []]));
+        page.typable = Object.fromEntries(kinds.map(kind => [kind, []]));
     }
     const browser = await chromium.launch({executablePath: process.env.RAZU_CHROMIUM || '/usr/bin/chromium',
                                            args: ['--no-sandbox', '--disable-gpu', '--no-first-run',
@@ -99,8 +109,11 @@ const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[va
         for (let i = 0; i < runs; ++i) {
             for (const page of pages) {
                 const times = await visitPage(page);
-                for (const kind of kinds)
-                    page.times[kind].push(times[kind]);
+                for (const kind of kinds) {
+                    page.times[kind].push(times[kind].time);
+                    if (times[kind].typable !== undefined)
+                        page.typable[kind].push(times[kind].typable);
+                }
             }
         }
     } finally {
@@ -111,11 +124,21 @@ const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[va
     console.log(`  navigation to the bare page's picture loaded, and to the first answer (${runs} runs):`);
     for (const kind of kinds) {
         const bareTime = median(pages[0].times[kind]);
+        const floorTime = median(pages[1].times[kind]);
         console.log(`  ${kind} visit:`);
         for (const page of pages) {
             const time = median(page.times[kind]);
             console.log(`    ${page.name.padEnd(12)} ${time.toFixed(1).padStart(6)} ms (${spread(page.times[kind])})` +
-                        (page === pages[0] ? '' : `: ${(time / bareTime).toFixed(2)}x the bare page`));
+                        (page === pages[0] ? '' : `: ${(time / bareTime).toFixed(2)}x the bare page`) +
+                        (page === pages[2] ? `, ${(time / floorTime).toFixed(2)}x the module floor` : ''));
+        }
+        const typable = pages[2].typable[kind];
+        if (typable.length === pages[2].times[kind].length) {
+            const time = median(typable);
+            console.log(`    RAZU's field takes typing ${time.toFixed(1).padStart(6)} ms (${spread(typable)}): ` +
+                        `${(time / bareTime).toFixed(2)}x the bare page's load`);
+        } else {
+            console.log(`    RAZU's field took typing in ${typable.length} of ${pages[2].times[kind].length} visits`);
         }
     }
 })().catch(error => {
