@@ -50,14 +50,25 @@ char RegionalDecimalSeparator()
 // The decimal symbol of the default locale of the browser (its language
 // setting) or of Node (LC_ALL, LC_NUMERIC or LANG), in UTF-8 into `buffer`;
 // its length in bytes, 0 when it cannot be read. WebAssembly's C library has
-// no locales of its own.
+// no locales of its own. The browser's language is read at each call, but
+// its number formatting, which costs tens of milliseconds the first time,
+// is asked only for a language the module has not met yet; Node has no
+// language to key it by and is asked each time.
 EM_JS(int, RazuLocaleDecimalSymbol, (char* buffer, int size), {
     try {
-        const parts = new Intl.NumberFormat().formatToParts(1.5);
-        const decimal = parts.find(part => part.type === 'decimal');
-        if (!decimal)
+        const language = typeof navigator === 'object' ? navigator.language : undefined;
+        const known = Module.razuDecimalSymbols || (Module.razuDecimalSymbols = new Map());
+        let symbol = language === undefined ? undefined : known.get(language);
+        if (symbol === undefined) {
+            const parts = new Intl.NumberFormat().formatToParts(1.5);
+            const decimal = parts.find(part => part.type === 'decimal');
+            symbol = decimal ? decimal.value : '';
+            if (language !== undefined)
+                known.set(language, symbol);
+        }
+        if (symbol === '')
             return 0;
-        const bytes = new TextEncoder().encode(decimal.value);
+        const bytes = new TextEncoder().encode(symbol);
         if (bytes.length > size)
             return size + 1;
         HEAPU8.set(bytes, buffer);

@@ -140,9 +140,4 @@
                 window.addEventListener('load', register, {once: true});
         }
     });
-
-    // The browser's number formatting, which "Calcul" reads the decimal
-    // separator from and which costs tens of milliseconds the first time,
-    // readied while the module compiles.
-    new Intl.NumberFormat().formatToParts(1.5);
 })();
