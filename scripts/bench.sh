@@ -8,7 +8,7 @@
 #
 # RAZU_BENCH_BUILD=DIR measures an already built tree instead of building
 # build/; RAZU_BENCH_RELEASE=1 builds the start-up benchmark's programs in
-# build-bench-release/ with the release's flags (scripts/release_configure.sh:
+# build-bench-release/ with the release's flags (the bench-release preset:
 # the distribution's hardening, bind-now included) and measures those;
 # RAZU_BENCH_RUNS sets the runs of the start-up and print benchmarks
 # (default 30). The figures are added to bench/results.md.
@@ -29,10 +29,9 @@ if [ -n "${RAZU_BENCH_BUILD:-}" ]; then
     build=$RAZU_BENCH_BUILD
 elif [ "${RAZU_BENCH_RELEASE:-0}" = 1 ]; then
     build=$root/build-bench-release
-    bash "$root/scripts/release_configure.sh" amd64 "$build" -DBUILD_TESTING=OFF -DRAZU_BENCH=ON \
-        >/dev/null
-    cmake --build "$build" --target razu-startup-bench razu-startup-floor razu-startup-window \
-        >/dev/null
+    (cd "$root" && cmake --preset bench-release >/dev/null &&
+        cmake --build --preset bench-release --target razu-startup-bench razu-startup-floor \
+            razu-startup-window >/dev/null)
 else
     build=$root/build
     bash "$root/scripts/build.sh" test >/dev/null
@@ -115,12 +114,11 @@ calc() {
 
 windows() {
     echo "== Windows: razu.exe beside a bare Windows-API window, both linked statically"
-    local folder=$root/build-bench-windows
-    cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAZU_GUI=OFF -DBUILD_TESTING=OFF \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
-        -DRAZU_PAINT_ICON="$build/resources/razu-paint-icon" >/dev/null
-    cmake --build "$folder" --target razu razu-win32-startup-floor razu-win32-startup-window \
-        razu-win32-startup-bench >/dev/null
+    # The Windows build, as a release builds it (the windows preset).
+    local folder=$root/build-windows
+    (cd "$root" && cmake --preset windows >/dev/null &&
+        cmake --build --preset windows --target razu razu-win32-startup-floor razu-win32-startup-window \
+            razu-win32-startup-bench >/dev/null)
     # As shipped: without symbols.
     local razu_exe=$scratch/razu.exe floor_exe=$scratch/floor.exe
     x86_64-w64-mingw32-strip -o "$razu_exe" "$folder/app/razu.exe"
@@ -182,7 +180,7 @@ web() {
     # Lighthouse, as pinned in bench/web, in the build folder; it drives
     # Debian's chromium.
     local npm_dir=$root/build-web/npm-bench
-    node "$root/scripts/npm_locked_install.js" "$root/bench/web" "$npm_dir"
+    bash "$root/scripts/npm_ci.sh" "$root/bench/web" "$npm_dir" >/dev/null
     node "$root/bench/web_lighthouse.js" "$site" "$npm_dir/node_modules/lighthouse/cli/index.js" "$scratch"
 }
 

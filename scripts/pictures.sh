@@ -74,14 +74,9 @@ linux() (
 # as Windows does; "Calcul" is pressed from the keyboard, as the field has
 # the focus: Tab, then Space. The desktop is then cut away.
 windows() (
-    native_build
+    bash "$root/scripts/setup.sh" test >/dev/null
     build=$root/build-windows
-    if [ ! -f "$build/CMakeCache.txt" ]; then
-        cmake -S "$root" -B "$build" -G Ninja -DRAZU_GUI=OFF -DRAZU_BENCH=OFF \
-            -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
-            -DRAZU_PAINT_ICON="$root/build/resources/razu-paint-icon" >/dev/null
-    fi
-    cmake --build "$build" -j2 --target razu >/dev/null
+    (cd "$root" && cmake --preset windows >/dev/null && cmake --build --preset windows --target razu >/dev/null)
 
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     # shellcheck source=scripts/wine_session.sh
@@ -118,7 +113,7 @@ windows() (
 
 phone() (
     bash "$root/scripts/web.sh" driver >/dev/null
-    work=${RAZU_WEB_DIR:-$root/build-web}
+    work=$root/build-web
     shot=$(mktemp -d -t razu-pictures-XXXXXX)
     trap 'rm -rf "$shot"' EXIT
     RAZU_NODE_MODULES=$work/npm/node_modules node "$root/tools/phone_picture.js" "$work/site" "$shot/phone.png"

@@ -27,8 +27,7 @@
 #
 # or only some of the files: release.sh [amd64] [arm64] [armhf] [win64] [web]
 # [source] (source: the tarball and the Debian source package; the checksums
-# always; the Windows build takes the icon painter of the amd64 build, which
-# is built for it).
+# always).
 #
 # The amd64 package is built in a clean chroot by sbuild, holding only what
 # debian/control declares (scripts/clean-build.sh): a missing Build-Depends
@@ -150,20 +149,10 @@ local_deb() {
 if wanted amd64; then deb amd64; fi
 if wanted arm64; then deb arm64; fi
 if wanted armhf; then deb armhf; fi
-painter=$work/deb-amd64/razu-$version/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)/resources/razu-paint-icon
-if wanted win64 && [ ! -x "$painter" ]; then
-    echo "== amd64: the icon painter"
-    painter=$work/amd64/resources/razu-paint-icon
-    bash scripts/release_configure.sh amd64 "$work/amd64" \
-        -DBUILD_TESTING=OFF -DRAZU_BENCH=OFF >"$work/amd64.configure.log"
-    cmake --build "$work/amd64" -j2 --target razu-paint-icon
-fi
-
 if wanted win64; then
     echo "== win64: the installer"
-    bash scripts/release_configure.sh win64 "$work/win64" -DRAZU_GUI=OFF -DRAZU_BENCH=OFF \
-        -DBUILD_TESTING=OFF -DRAZU_PAINT_ICON="$painter" \
-        >"$work/win64.configure.log"
+    # Its icon painter is built natively inside its build (host-tools/).
+    cmake --preset release-windows -B "$work/win64" >"$work/win64.configure.log"
     cmake --build "$work/win64" -j2
     # Signed, the programs are signed as they are packed.
     cpack -G NSIS --config "$work/win64/CPackConfig.cmake" -B "$work/win64/package" \

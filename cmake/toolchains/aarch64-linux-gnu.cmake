@@ -5,8 +5,7 @@
 # qemu-user. There long double has a 113-bit significand, so the
 # calculation takes its portable path.
 #
-#   cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
-#         -DRAZU_PAINT_ICON=<native build>/resources/razu-paint-icon
+#   cmake --preset arm64          (CMakePresets.json: build-arm64/)
 #
 # or, without the arm64 Qt, CUPS and zlib of multiarch, -DRAZU_GUI=OFF for
 # the calculation and razu-calc alone.

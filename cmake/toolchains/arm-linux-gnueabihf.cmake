@@ -6,8 +6,7 @@
 # long double is a plain double (53-bit significand), so the calculation
 # takes its portable path.
 #
-#   cmake -S . -B build-armhf -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabihf.cmake \
-#         -DRAZU_PAINT_ICON=<native build>/resources/razu-paint-icon
+#   cmake --preset armhf          (CMakePresets.json: build-armhf/)
 
 set(CMAKE_SYSTEM_PROCESSOR armv7l)
 set(RAZU_CROSS_TRIPLET arm-linux-gnueabihf)

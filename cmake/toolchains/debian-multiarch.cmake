@@ -9,8 +9,9 @@
 #
 # Qt's build tools (moc, rcc) are the build machine's: qt6-base-dev-tools
 # and Qt's CMake files for the build machine, found through QT_HOST_PATH.
-# Programs that the build runs to make its files (the icon painter) come
-# from a native build: -DRAZU_PAINT_ICON=<native build>/resources/razu-paint-icon.
+# Programs of the build machine that the build runs (the icon painter, and
+# the native razu-calc the tests compare with) come from a native build
+# (cmake/host_tools.cmake).
 
 set(CMAKE_SYSTEM_NAME Linux)
 

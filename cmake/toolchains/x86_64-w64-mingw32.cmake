@@ -4,8 +4,7 @@
 # programs run here under Wine. MinGW's long double is the x87 type with a
 # 64-bit significand, so the calculation takes the hardware path.
 #
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
-#         -DRAZU_GUI=OFF -DRAZU_BENCH=OFF
+#   cmake --preset windows        (CMakePresets.json: build-windows/)
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
@@ -34,7 +33,7 @@ set(CMAKE_MODULE_LINKER_FLAGS_INIT -Wl,--no-insert-timestamp)
 # Wine's notes and warnings would mix with the programs' standard error (its
 # errors still show), and a new prefix would offer to install Mono and Gecko.
 # Start Wine's services before running the tests through CTest, as
-# scripts/cross-test.sh does: a service started by a test keeps the test's
+# scripts/windows-test.sh does: a service started by a test keeps the test's
 # output open and CTest waits for ever.
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all,err+all WINEDLLOVERRIDES=mscoree,mshtml= wine)
 
