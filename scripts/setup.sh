@@ -172,6 +172,11 @@ case ${1:-} in
         install_missing --no-install-recommends -- "${web_packages[@]}" "${test_packages[@]}"
         install_missing --no-install-recommends -- \
             "${arm_packages[@]/%/:arm64}" "${arm_packages[@]/%/:armhf}"
+        # npm installs the browser tests' driver and the web benchmark's
+        # Lighthouse from their locks (scripts/npm_ci.sh). A Node from
+        # elsewhere comes with its own; Debian's nodejs comes without, and
+        # Debian's npm serves then.
+        command -v npm >/dev/null || install_missing --no-install-recommends -- npm
         generate_test_locales
         bash "$(dirname "$0")/check-host-programs.sh"
         ;;
