@@ -2,27 +2,45 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # Installs what building, running and testing razu need, builds it and runs
-# every test: the whole suite headless, then the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the web page (the
-# core's tests in Node, the page in Chromium), then on 64-bit and 32-bit ARM
-# (qemu), Windows (Wine) and WebAssembly (Node) with razu-calc's output
-# compared to the native one, the Debian package tested installed by
-# autopkgtest (as root, installed and purged for real), the ARM packages
-# installed in throw-away roots, a release rebuilt in another clone
-# compared byte for byte, and one signed with throw-away keys checked.
+# every test, job after job; any failure stops it. Each job can be run
+# alone; those after the web page need the ones they name before them.
+#
+#   bash scripts/test.sh        (as root on Debian 12)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+started=$SECONDS
+job() { # title, command...: one job, timed
+    local title=$1 job_started=$SECONDS
+    shift
+    echo "==== $title"
+    "$@"
+    echo "==== $title: done in $((SECONDS - job_started)) s"
+}
 
-bash "$root/scripts/build.sh" test
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j2
+# The native suite: the whole CTest suite of build/, headless.
+native_suite() { bash scripts/build.sh test && ctest --preset native; }
+# The same again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# window and print tests included: memory errors of the window show here.
+sanitizers() {
+    cmake --preset sanitize >/dev/null && cmake --build --preset sanitize && ctest --preset sanitize
+}
 
-cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DRAZU_GUI=ON -DRAZU_BENCH=OFF -DRAZU_SANITIZE=ON >/dev/null
-cmake --build "$root/build-sanitize"
-# The window and print tests too: memory errors of the window show here.
-LSAN_OPTIONS=suppressions=$root/tests/lsan.supp QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir "$root/build-sanitize" --output-on-failure -j2
-
-bash "$root/scripts/web.sh" test
-
-bash "$root/scripts/cross-test.sh"
+job "native suite" native_suite
+job "sanitizers" sanitizers
+# The web page: the core's tests and razu-calc's digits in Node, the page
+# in Chromium; its site is the one the release test compares.
+job "web page" bash scripts/web.sh test
+# This machine's Debian package, tested installed by autopkgtest.
+job "native package" bash scripts/native-package-test.sh
+# The ARM packages, their tests (razu-calc's digits among them) under qemu.
+job "ARM packages" bash scripts/arm-packages.sh
+# The ARM packages installed and used in throw-away roots of their own.
+job "ARM roots" bash scripts/arm-roots-test.sh
+# Windows: its tests (razu-calc's digits among them) and its printing, under
+# one Wine session.
+job "Windows" bash scripts/windows-test.sh
+# A release made in another clone gives the same bytes as the builds above;
+# one signed with throw-away keys verifies.
+job "reproducibility" bash scripts/release-test.sh
+echo "test: every job passed in $((SECONDS - started)) s"

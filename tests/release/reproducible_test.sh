@@ -3,8 +3,9 @@
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # A release is reproducible: scripts/release.sh run in a fresh clone of the
 # last commit, in another folder and later, gives the very bytes of the
-# files built here: the amd64 Debian package and the Windows installer (by
-# scripts/cross-test.sh, configured as a release is and dated by the same
+# files built here: the amd64 Debian package (by
+# scripts/native-package-test.sh) and the Windows installer (by
+# scripts/windows-test.sh, configured as a release is and dated by the same
 # commit), the web page's zip (of the site scripts/web.sh built) and the
 # source tarball. No file of the site names the folders either clone or
 # build sits in, every package of that release comes with the .buildinfo
