@@ -114,10 +114,10 @@ calc() {
 
 windows() {
     echo "== Windows: razu.exe beside a bare Windows-API window, both linked statically"
-    # The Windows build, as a release builds it (the windows preset).
-    local folder=$root/build-windows
-    (cd "$root" && cmake --preset windows >/dev/null &&
-        cmake --build --preset windows --target razu razu-win32-startup-floor razu-win32-startup-window \
+    # The Windows build, as a release builds it (the bench-windows preset).
+    local folder=$root/build-bench-windows
+    (cd "$root" && cmake --preset bench-windows >/dev/null &&
+        cmake --build --preset bench-windows --target razu razu-win32-startup-floor razu-win32-startup-window \
             razu-win32-startup-bench >/dev/null)
     # As shipped: without symbols.
     local razu_exe=$scratch/razu.exe floor_exe=$scratch/floor.exe
