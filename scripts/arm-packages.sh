@@ -17,14 +17,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/package_builds.sh
 source "$root/scripts/package_builds.sh"
 
-arches=("$@")
-[ "${#arches[@]}" -gt 0 ] || arches=(arm64 armhf)
+arm_arches "$@"
 bash "$root/scripts/setup.sh" test
 for arch in "${arches[@]}"; do
-    case $arch in
-        arm64 | armhf) ;;
-        *) echo "arm-packages: unknown architecture '$arch' (arm64, armhf)" >&2; exit 2 ;;
-    esac
     started=$SECONDS
     echo "== $arch: the Debian package, its build's tests run under qemu"
     debian_package "$arch" - -Pcross

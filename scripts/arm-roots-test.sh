@@ -14,8 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/package_builds.sh
 source "$root/scripts/package_builds.sh"
 
-arches=("$@")
-[ "${#arches[@]}" -gt 0 ] || arches=(arm64 armhf)
+arm_arches "$@"
 bash "$root/scripts/setup.sh" test
 need_native_package
 for arch in "${arches[@]}"; do

@@ -4,6 +4,7 @@
 # tree (with root set to the clone's folder): each architecture's package is
 # built by scripts/debian-package.sh in build-packages/deb-ARCH/, where the
 # other jobs find it.
+# shellcheck shell=bash disable=SC2154 # root is the sourcing script's
 
 packages_dir=$root/build-packages
 version=$(bash "$root/scripts/project_version.sh")
@@ -33,4 +34,18 @@ package_deb() { echo "$packages_dir/deb-$1/razu_${package_version}_$1.deb"; }
 need_native_package() {
     [ -f "$(package_deb "$native_arch")" ] ||
         { echo "no $(package_deb "$native_arch"): run scripts/native-package-test.sh first" >&2; return 1; }
+}
+
+# arm_arches [ARCH...]: the ARM architectures named, or both when none, in
+# the array arches.
+arm_arches() {
+    arches=("$@")
+    [ "${#arches[@]}" -gt 0 ] || arches=(arm64 armhf)
+    local arch
+    for arch in "${arches[@]}"; do
+        case $arch in
+            arm64 | armhf) ;;
+            *) echo "unknown ARM architecture '$arch' (arm64, armhf)" >&2; return 2 ;;
+        esac
+    done
 }
