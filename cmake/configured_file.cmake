@@ -16,9 +16,10 @@ function(razu_configured_file input output)
             message(FATAL_ERROR "razu_configured_file: ${name} is a list; join it first")
         endif()
         # A command line holds no line end: write_configured_file.cmake
-        # turns the escape back.
+        # turns the escape back. The brackets keep cmake -D from taking
+        # quotes at both ends of a value away.
         string(REPLACE "\n" "\\n" value "${value}")
-        list(APPEND definitions "-D${name}=${value}")
+        list(APPEND definitions "-D${name}=[${value}]")
     endforeach()
     list(JOIN arg_VARIABLES " " names)
     add_custom_command(OUTPUT ${output}
