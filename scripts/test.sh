@@ -31,7 +31,8 @@ job "sanitizers" sanitizers
 # The web page: the core's tests and razu-calc's digits in Node, the page
 # in Chromium; its site is the one the release test compares.
 job "web page" bash scripts/web.sh test
-# This machine's Debian package, tested installed by autopkgtest.
+# This machine's Debian package, built in a git clone with its tests as a
+# packager builds it, then tested installed by autopkgtest.
 job "native package" bash scripts/native-package-test.sh
 # The ARM packages, their tests (razu-calc's digits among them) under qemu.
 job "ARM packages" bash scripts/arm-packages.sh
