@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # The Windows build (CMakePresets.json's windows: the calculation, razu-calc,
-# the window program razu.exe, their tests and benchmarks, and the
+# the window program razu.exe, their tests and the
 # installer), configured and dated as a release is, then tested under Wine on
 # a private X display, with one Wine session for all of it:
 # - its CTest suite: the calculation's, the core's and razu-calc's tests, the
