@@ -139,8 +139,9 @@ windows() {
 
 web() {
     echo "== Web page: the site's size and its start-up in headless Chromium beside the diagram alone"
-    echo "   (goals: the module under 100 KB gzipped; start-up, first and repeat visit, 1.5x the bare page or"
-    echo "   better; Lighthouse 100 for accessibility, best practices and SEO, 90 or more for mobile performance)"
+    echo "   (goals: the module under 100 KB gzipped; each visit's first answer within 1.10x the module floor's,"
+    echo "   the field taking typing within 1.2x the bare page's load; Lighthouse 100 for accessibility, best"
+    echo "   practices and SEO, 90 or more for mobile performance)"
     bash "$root/scripts/web.sh" driver >/dev/null
     local site=$root/build-web/site file total=0 module=0 picture size
     gz() { gzip -9c "$1" | wc -c; }
