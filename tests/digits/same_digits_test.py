@@ -28,6 +28,7 @@ UTF-8 ones, so that Wine passes the arguments on as they are.
 import argparse
 import concurrent.futures
 import difflib
+import locale
 import os
 import pathlib
 import subprocess
@@ -41,6 +42,7 @@ WINDOWS_LOCALES = {'point': 'C.UTF-8', 'comma': 'fr_FR.UTF-8', 'wide': 'C.UTF-8'
 INTERNATIONAL = r'HKCU\Control Panel\International'
 COMMAND_LINE_ROOM = 24000
 ARGUMENTS_PER_RUN = 2000
+SKIPPED = 77
 
 
 def environment(locale):
@@ -78,6 +80,19 @@ def outputs(command, how, texts, env, at_once):
     return tuple(b''.join(part[stream] for part in runs) for stream in range(3))
 
 
+def installed(name):
+    """Whether this machine has the locale: without it both sides would
+    fall back to the full stop alike, and the run would prove nothing of
+    the separator it is named for."""
+    try:
+        locale.setlocale(locale.LC_ALL, name)
+        return True
+    except locale.Error:
+        return False
+    finally:
+        locale.setlocale(locale.LC_ALL, 'C')
+
+
 def set_wine_separator(emulator, separator):
     """The user's own sDecimal: U+066B for wide, else none, so that the
     locale's separator holds."""
@@ -113,6 +128,11 @@ def main():
     parser.add_argument('--work', required=True, type=pathlib.Path)
     parser.add_argument('target', nargs='+')
     arguments = parser.parse_args()
+
+    wanted = LOCALES[arguments.separator]
+    if not installed(wanted):
+        print(f'skipped: the locale {wanted} is not installed (scripts/setup.sh test generates it)')
+        return SKIPPED
 
     arguments.work.mkdir(parents=True, exist_ok=True)
     texts = arguments.work / f'{arguments.texts}.txt'
