@@ -7,8 +7,8 @@
 # (scripts/windows-test.sh) and the web page's site (scripts/web.sh), which
 # are built first; then a release signed with throw-away keys verifies and
 # is made again without them (tests/release/signed_release_test.sh). Both are
-# skipped when the work tree has uncommitted changes: a release is of the
-# commit.
+# skipped when the work tree has uncommitted changes, a release being of the
+# commit; under CI (CI=true), such changes fail the job instead.
 #
 #   bash scripts/release-test.sh        (as root on Debian 12)
 set -euo pipefail
@@ -22,6 +22,15 @@ installer=$root/build-windows/razu-$version-win64.exe
 site=$root/build-web/site
 [ -f "$installer" ] || { echo "no $installer: run scripts/windows-test.sh first" >&2; exit 1; }
 [ -f "$site/index.html" ] || { echo "no $site: run scripts/web.sh first" >&2; exit 1; }
+
+# The two tests skip on a work tree with changes, as a developer's is. CI's
+# is a fresh clone: a change there was made by the run itself, and skipping
+# would hide both tests.
+changes=$(git -C "$root" status --porcelain --untracked-files=normal -- . ':!dist' ':!build*')
+if [ "${CI:-}" = true ] && [ -n "$changes" ]; then
+    printf 'release-test: the run left files that git does not ignore:\n%s\n' "$changes" >&2
+    exit 1
+fi
 
 started=$SECONDS
 echo "== the same bytes from a release made in another clone"
