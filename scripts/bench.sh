@@ -192,6 +192,7 @@ web() {
 exec 3>&1 > >(tee "$scratch/figures")
 figures_pid=$!
 load=$(cut -d' ' -f1-3 /proc/loadavg)
+commit=$(git -C "$root" describe --always --dirty)
 for part in "${parts[@]}"; do
     case "$part" in
         all) startup; print_bench; hostile; calc; windows; web ;;
@@ -205,7 +206,7 @@ wait "$figures_pid"
     # shellcheck disable=SC2016 # the backquotes are Markdown's
     printf '\n## %s: `bash scripts/bench.sh %s`\n\n' "$(date -u +%Y-%m-%d)" "${parts[*]}"
     printf 'Commit %s, %s cores, load average %s at the start.\n\n' \
-        "$(git -C "$root" describe --always --dirty)" "$(nproc)" "$load"
+        "$commit" "$(nproc)" "$load"
     echo '```'
     cat "$scratch/figures"
     echo '```'
