@@ -23,22 +23,18 @@ site=$root/build-web/site
 [ -f "$installer" ] || { echo "no $installer: run scripts/windows-test.sh first" >&2; exit 1; }
 [ -f "$site/index.html" ] || { echo "no $site: run scripts/web.sh first" >&2; exit 1; }
 
-# The two tests skip on a work tree with changes, as a developer's is. CI's
-# is a fresh clone: a change there was made by the run itself, and skipping
-# would hide both tests.
-changes=$(git -C "$root" status --porcelain --untracked-files=normal -- . ':!dist' ':!build*')
-if [ "${CI:-}" = true ] && [ -n "$changes" ]; then
-    printf 'release-test: the run left files that git does not ignore:\n%s\n' "$changes" >&2
-    exit 1
-fi
+# The two tests skip (status 77) on a work tree with changes, as a
+# developer's is. CI's is a fresh clone, where a change can only be the
+# run's own leftover: there a skip would hide both tests, and fails.
+skip_allowed() { [ "$1" = 77 ] && [ "${CI:-}" != true ]; }
 
 started=$SECONDS
 echo "== the same bytes from a release made in another clone"
 bash "$root/tests/release/reproducible_test.sh" "$root" "$(package_deb "$native_arch")" "$installer" "$site" ||
-    [ $? = 77 ]
+    skip_allowed $?
 echo "(release rebuilt and compared in $((SECONDS - started)) s)"
 
 started=$SECONDS
 echo "== a release signed with throw-away keys, and made again without them"
-bash "$root/tests/release/signed_release_test.sh" "$root" || [ $? = 77 ]
+bash "$root/tests/release/signed_release_test.sh" "$root" || skip_allowed $?
 echo "(signed release checked in $((SECONDS - started)) s)"
