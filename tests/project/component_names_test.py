@@ -3,9 +3,10 @@
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 """No front end reaches a component by its name: the names of the window's
 description (core/form_description.h) appear in no string of the code of
-window/, win32/ and web/, nor as a property in the page's script; the
-front ends reach the components by their roles. A misspelt name would fail
-only at run time.
+window/, win32/ and web/, nor as a property in the page's script, nor as an
+id in its style sheet; the front ends reach the components by their roles
+(the page's elements by data-role). A misspelt name would fail only at run
+time.
 
     component_names_test.py SOURCE_DIR
 """
@@ -14,7 +15,7 @@ import re
 import sys
 
 FRONT_ENDS = ["window", "win32", "web"]
-CODE = (".h", ".cpp", ".js")
+CODE = (".h", ".cpp", ".js", ".css")
 NAME = re.compile(r'\.name = "(\w+)"')
 
 
@@ -28,13 +29,16 @@ def named_components(source_dir, names):
     literal = re.compile(r"""(["'])(%s)\1""" % alternatives)
     # elements.EditFr in a script
     script_property = re.compile(r"""()\.(%s)\b""" % alternatives)
+    # #EditFr in a style sheet
+    id_selector = re.compile(r"""()#(%s)\b""" % alternatives)
+    patterns_of = {".js": [literal, script_property], ".css": [literal, id_selector]}
     for front_end in FRONT_ENDS:
         for folder, _, files in os.walk(os.path.join(source_dir, front_end)):
             for name in sorted(files):
                 if not name.endswith(CODE):
                     continue
                 path = os.path.join(folder, name)
-                patterns = [literal, script_property] if name.endswith(".js") else [literal]
+                patterns = patterns_of.get(os.path.splitext(name)[1], [literal])
                 with open(path, encoding="utf-8") as text:
                     for number, line in enumerate(text, 1):
                         for match in (m for pattern in patterns for m in pattern.finditer(line)):
