@@ -34,7 +34,7 @@ arch=${1:?usage: debian-package.sh ARCH OUT_DIR [SOURCE] [dpkg-buildpackage opti
 out=${2:?usage: debian-package.sh ARCH OUT_DIR [SOURCE] [dpkg-buildpackage option...]}
 from=${3:--}
 shift $(($# < 3 ? $# : 3))
-version=$(bash "$root/scripts/project_version.sh")
+version=$(bash "$root/scripts/lib/project-version.sh")
 
 # The work tree's commit: the last one when nothing is changed, else one
 # made aside of every file git knows or would add (release.sh's dist/ left

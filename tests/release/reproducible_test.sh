@@ -13,7 +13,7 @@
 #
 # The release builds its amd64 package with dpkg-buildpackage here; made in
 # sbuild's clean chroot, it ships only if it is the same bytes as
-# dpkg-buildpackage gives (scripts/same_debian_package.sh), so the package
+# dpkg-buildpackage gives (scripts/lib/same-debian-package.sh), so the package
 # compared here is the one a release ships.
 #
 #   reproducible_test.sh SOURCE_DIR DEB INSTALLER SITE_DIR
@@ -31,12 +31,12 @@ fi
 work=$(mktemp -d -t razu-reproducible-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-version=$(bash "$source/scripts/project_version.sh")
+version=$(bash "$source/scripts/lib/project-version.sh")
 
 # The zip and the tarball made here as the release makes them.
 SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct) \
-    bash "$source/scripts/reproducible_zip.sh" "$site" "razu-web-$version" "$work/razu-web-$version.zip"
-bash "$source/scripts/source_tarball.sh" "$work/razu-$version.tar.gz"
+    bash "$source/scripts/lib/reproducible-zip.sh" "$site" "razu-web-$version" "$work/razu-web-$version.zip"
+bash "$source/scripts/lib/source-tarball.sh" "$work/razu-$version.tar.gz"
 
 # Another folder, deeper and otherwise named, and another umask and clock
 # zone than the first build's.
