@@ -4,20 +4,25 @@
 # Makes a release of the committed state of this clone, into dist/:
 #
 #   razu_<version>-<revision>_amd64.deb, _arm64.deb, _armhf.deb
-#                                      the Debian packages, built from debian/
-#                                      by dpkg-buildpackage from the source
-#                                      tarball below (scripts/debian-package.sh)
+#                                      the Debian packages, built by
+#                                      dpkg-buildpackage from the source
+#                                      package below, its files alone
+#                                      unpacked by dpkg-source -x, as a
+#                                      packager downloads them
+#                                      (scripts/debian-package.sh)
 #   razu_<version>-<revision>_<arch>.buildinfo
 #                                      for each, the record of its build
-#   razu_<version>-<revision>.dsc, .debian.tar.xz, _source.changes
-#                                      the Debian source package, whose upstream
-#                                      tarball is razu-<version>.tar.gz
+#   razu_<version>-<revision>.dsc, .debian.tar.xz, _source.changes,
+#   razu_<version>.orig.tar.gz         the Debian source package, whose upstream
+#                                      tarball is razu-<version>.tar.gz under
+#                                      the name the .dsc gives it
 #                                      (scripts/lib/debian-source-package.sh)
 #   razu-<version>-win64.exe           the Windows installer
 #   razu-web-<version>.zip             the web page, where the project has one
 #                                      (scripts/web.sh)
 #   razu-<version>.tar.gz              the source (git archive), and
 #                                      .tar.gz.asc its signature when signed
+#                                      (the .orig.tar.gz's likewise)
 #   signatures/                        the Authenticode signatures of the
 #                                      Windows programs and installer, when signed
 #   SHA256SUMS, SHA256SUMS.asc         their checksums, and the checksums'
@@ -40,7 +45,7 @@
 # (none is copied, logged or left anywhere):
 #   RAZU_SIGN_OPENPGP       an OpenPGP secret key (RAZU_SIGN_OPENPGP_PASS:
 #                           its passphrase's file, if it has one): signs
-#                           SHA256SUMS and the source tarball, and the .dsc
+#                           SHA256SUMS and the source tarballs, and the .dsc
 #                           and .changes as debsign does
 #                           (scripts/lib/openpgp-sign.sh)
 #   RAZU_SIGN_AUTHENTICODE  a PKCS#12 code-signing certificate with its chain,
@@ -111,13 +116,32 @@ echo "== razu $version, dated $(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%dT%H:%M
 # called as the installer is packed).
 if [ "$authenticode" = 1 ]; then export RAZU_SIGNATURES_OUT=$work/signatures; fi
 
-# The source, from which the Debian packages are built.
+# The source, and the Debian source package made of it, from which the
+# Debian packages are built.
 tarball=$work/razu-$version.tar.gz
 bash scripts/lib/source-tarball.sh "$tarball"
+package_version=$(dpkg-parsechangelog -S Version)
+bash scripts/lib/debian-source-package.sh "$tarball" "$work/source" >"$work/source.log" 2>&1 ||
+    { cat "$work/source.log" >&2; false; }
+dsc=$work/source/razu_$package_version.dsc
+if wanted source; then
+    echo "== the source, and the Debian source package"
+    # The upstream tarball under both its names: the .dsc names the Debian
+    # one, which dpkg-source -x needs beside it.
+    cp "$tarball" "$work/source/razu_$version.orig.tar.gz" "$dist/"
+    cp "$dsc" "$work/source/razu_$package_version.debian.tar.xz" \
+        "$work/source/razu_${package_version}_source.changes" "$dist/"
+    if [ "$openpgp" = 1 ]; then
+        bash scripts/lib/openpgp-sign.sh "$dist/razu_${package_version}_source.changes" \
+            "$dist/razu-$version.tar.gz" "$dist/razu_$version.orig.tar.gz"
+    fi
+    # The packages are built from the files published, as a packager
+    # downloads them.
+    dsc=$dist/razu_$package_version.dsc
+fi
 
 # deb TARGET: builds the Debian package for the architecture TARGET from the
-# source tarball, without running the tests again (CI ran them).
-package_version=$(dpkg-parsechangelog -S Version)
+# source package, without running the tests again (CI ran them).
 deb() {
     local target=$1 started=$SECONDS
     echo "== $target: the Debian package"
@@ -142,7 +166,7 @@ deb() {
 local_deb() {
     local target=$1 out=$work/$2-$1
     shift 2
-    DEB_BUILD_OPTIONS=nocheck bash scripts/debian-package.sh "$target" "$out" "$tarball" "$@" \
+    DEB_BUILD_OPTIONS=nocheck bash scripts/debian-package.sh "$target" "$out" "$dsc" "$@" \
         >"$out.dpkg-buildpackage.log" 2>&1 || { tail -n 40 "$out.dpkg-buildpackage.log" >&2; false; }
 }
 
@@ -167,19 +191,6 @@ if wanted web && [ -f scripts/web.sh ]; then
     bash scripts/web.sh
     bash scripts/lib/reproducible-zip.sh "$root/build-web-site/site" "razu-web-$version" \
         "$dist/razu-web-$version.zip"
-fi
-
-if wanted source; then
-    echo "== the source, and the Debian source package"
-    cp "$tarball" "$dist/"
-    bash scripts/lib/debian-source-package.sh "$tarball" "$work/source" >"$work/source.log" 2>&1 ||
-        { cat "$work/source.log" >&2; false; }
-    cp "$work/source/razu_$package_version.dsc" "$work/source/razu_$package_version.debian.tar.xz" \
-        "$work/source/razu_${package_version}_source.changes" "$dist/"
-    if [ "$openpgp" = 1 ]; then
-        bash scripts/lib/openpgp-sign.sh "$dist/razu_${package_version}_source.changes" \
-            "$dist/razu-$version.tar.gz"
-    fi
 fi
 
 if [ -d "$work/signatures" ]; then cp -r "$work/signatures" "$dist/"; fi

@@ -6,7 +6,8 @@
 #
 #   debian-source-package.sh SOURCE_TARBALL OUT_DIR
 #
-# Into OUT_DIR: razu_<version>.orig.tar.gz (a link to the tarball), the
+# Into OUT_DIR: razu_<version>.orig.tar.gz (a copy of the tarball, under
+# the name the .dsc gives it), the
 # .dsc, the .debian.tar.xz and razu_<version>-<revision>_source.changes,
 # unsigned (scripts/lib/openpgp-sign.sh signs the .dsc and the .changes as
 # debsign does), and the source unpacked, OUT_DIR/razu-<version>
@@ -23,7 +24,7 @@ out=$(cd "$out" && pwd)
 rm -rf "${out:?}/razu-$version"
 mkdir "$out/razu-$version"
 tar -xzf "$tarball" -C "$out/razu-$version" --strip-components=1
-ln -sf "$tarball" "$out/razu_$version.orig.tar.gz"
+cp "$tarball" "$out/razu_$version.orig.tar.gz"
 cd "$out"
 env -u SOURCE_DATE_EPOCH dpkg-source -b "razu-$version"
 package_version=$(cd "razu-$version" && dpkg-parsechangelog -S Version)
