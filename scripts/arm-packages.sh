@@ -14,8 +14,8 @@
 # installs them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=scripts/package_builds.sh
-source "$root/scripts/package_builds.sh"
+# shellcheck source=scripts/lib/package-builds.sh
+source "$root/scripts/lib/package-builds.sh"
 
 arm_arches "$@"
 bash "$root/scripts/setup.sh" test

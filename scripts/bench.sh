@@ -7,8 +7,8 @@
 #   bash scripts/bench.sh [all|startup|print|hostile|calc|windows|web]...
 #
 # RAZU_BENCH_BUILD=DIR measures an already built tree instead of building
-# build/; RAZU_BENCH_RELEASE=1 builds the start-up benchmark's programs in
-# build-bench-release/ with the release's flags (the bench-release preset:
+# the native preset's build-native/; RAZU_BENCH_RELEASE=1 builds the
+# start-up benchmark's programs in build-bench-release/ with the release's flags (the bench-release preset:
 # the distribution's hardening, bind-now included) and measures those;
 # RAZU_BENCH_RUNS sets the runs of the start-up and print benchmarks
 # (default 30). The figures are added to bench/results.md.
@@ -33,13 +33,14 @@ elif [ "${RAZU_BENCH_RELEASE:-0}" = 1 ]; then
         cmake --build --preset bench-release --target razu-startup-bench razu-startup-floor \
             razu-startup-window >/dev/null)
 else
-    build=$root/build
-    bash "$root/scripts/build.sh" test >/dev/null
+    build=$root/build-native
+    bash "$root/scripts/setup.sh" test
+    (cd "$root" && cmake --preset native >/dev/null && cmake --build --preset native >/dev/null)
 fi
 
 scratch=$(mktemp -d -t razu-bench-XXXXXX)
-# shellcheck source=scripts/wine_session.sh
-source "$root/scripts/wine_session.sh"
+# shellcheck source=scripts/lib/wine-session.sh
+source "$root/scripts/lib/wine-session.sh"
 cups_dir=
 cleanup() {
     stop_display_and_wine
@@ -181,7 +182,7 @@ web() {
     # Lighthouse, as pinned in bench/web, in the build folder; it drives
     # Debian's chromium.
     local npm_dir=$root/build-web/npm-bench
-    bash "$root/scripts/npm_ci.sh" "$root/bench/web" "$npm_dir" >/dev/null
+    bash "$root/scripts/lib/npm-ci.sh" "$root/bench/web" "$npm_dir" >/dev/null
     node "$root/bench/web_lighthouse.js" "$site" "$npm_dir/node_modules/lighthouse/cli/index.js" "$scratch"
 }
 

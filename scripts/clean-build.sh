@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # Builds the Debian source package from a release's source tarball
-# (scripts/debian_source_package.sh), then the amd64 package from it in a
+# (scripts/lib/debian-source-package.sh), then the amd64 package from it in a
 # clean chroot with sbuild, which installs only what debian/control
 # declares (a missing Build-Depends fails the build) and runs the build's
 # tests; then autopkgtest tests the package installed in another clean
@@ -22,8 +22,8 @@ out=${2:?usage: clean-build.sh SOURCE_TARBALL OUT_DIR}
 chroot_tarball=${RAZU_CHROOT_TARBALL:-$root/build-chroot/bookworm-$(dpkg --print-architecture).tar.zst}
 export PATH="$PATH:/usr/sbin:/sbin"
 
-version=$(tar -xzOf "$tarball" --wildcards '*/CMakeLists.txt' | bash "$root/scripts/project_version.sh" -)
-bash "$root/scripts/debian_source_package.sh" "$tarball" "$out"
+version=$(tar -xzOf "$tarball" --wildcards '*/CMakeLists.txt' | bash "$root/scripts/lib/project-version.sh" -)
+bash "$root/scripts/lib/debian-source-package.sh" "$tarball" "$out"
 out=$(cd "$out" && pwd)
 package_version=$(cd "$out/razu-$version" && dpkg-parsechangelog -S Version)
 suite=$(cd "$out/razu-$version" && dpkg-parsechangelog -S Distribution)

@@ -12,7 +12,10 @@
 #             replaced) and the packages land (OUT_DIR/*.deb, .changes,
 #             .buildinfo; with a source tarball also the .dsc)
 #   SOURCE    the release's razu-<version>.tar.gz, which becomes the
-#             upstream tarball of the source package; - (the default), the
+#             upstream tarball of the source package; a source package's
+#             .dsc, whose files alone are copied into OUT_DIR, unpacked by
+#             dpkg-source -x and built as a packager builds a downloaded
+#             source package (dpkg-buildpackage -us -uc -b); - (the default), the
 #             files of this work tree that git knows, committed or not, and
 #             the binary packages only; or clone: a git clone of this work
 #             tree's commit, built in the clone as a packager builds an
@@ -34,7 +37,7 @@ arch=${1:?usage: debian-package.sh ARCH OUT_DIR [SOURCE] [dpkg-buildpackage opti
 out=${2:?usage: debian-package.sh ARCH OUT_DIR [SOURCE] [dpkg-buildpackage option...]}
 from=${3:--}
 shift $(($# < 3 ? $# : 3))
-version=$(bash "$root/scripts/project_version.sh")
+version=$(bash "$root/scripts/lib/project-version.sh")
 
 # The work tree's commit: the last one when nothing is changed, else one
 # made aside of every file git knows or would add (release.sh's dist/ left
@@ -71,6 +74,19 @@ case $from in
                 git -C "$source" checkout --quiet --detach "$commit"
             fi
         fi
+        options+=(-b)
+        ;;
+    *.dsc)
+        # The .dsc and the files it names, nothing else: what a packager
+        # downloads.
+        dsc_dir=$(cd "$(dirname "$from")" && pwd)
+        dsc=$(basename "$from")
+        [ "$dsc_dir" = "$out" ] || cp "$dsc_dir/$dsc" "$out/"
+        awk '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 } on { print $3 }' "$out/$dsc" |
+            while read -r file; do
+                [ "$dsc_dir" = "$out" ] || cp "$dsc_dir/$file" "$out/"
+            done
+        (cd "$out" && env -u SOURCE_DATE_EPOCH dpkg-source -x "$dsc" "$(basename "$source")")
         options+=(-b)
         ;;
     *)

@@ -14,8 +14,8 @@
 # release's tests compare theirs with it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=scripts/package_builds.sh
-source "$root/scripts/package_builds.sh"
+# shellcheck source=scripts/lib/package-builds.sh
+source "$root/scripts/lib/package-builds.sh"
 
 bash "$root/scripts/setup.sh" test
 started=$SECONDS

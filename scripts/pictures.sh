@@ -16,7 +16,7 @@
 #   bash scripts/pictures.sh [linux] [windows] [phone]    (all when none named;
 #                                                          as root on Debian 12)
 #
-# Each builds what it draws first: build/, build-windows/, build-web/.
+# Each builds what it draws first: build-native/, build-windows/, build-web/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -38,15 +38,16 @@ store_png() { # from, to, convert options...
 }
 
 native_build() {
-    bash "$root/scripts/build.sh" test >/dev/null
+    bash "$root/scripts/setup.sh" test
+    (cd "$root" && cmake --preset native >/dev/null && cmake --build --preset native >/dev/null)
 }
 
 # Each picture in a subshell of its own, whose servers and scratch folders
 # its EXIT trap removes.
 linux() (
     native_build
-    cmake --build "$root/build" --target razu-window-picture >/dev/null
-    picture=$root/build/app/razu-window-picture
+    cmake --build "$root/build-native" --target razu-window-picture >/dev/null
+    picture=$root/build-native/app/razu-window-picture
     scratch=$(mktemp -d -t razu-pictures-XXXXXX)
     # A folder of its own, which the scheduler's filters can reach (a scratch
     # folder is the user's only), and short: the scheduler's socket path must
@@ -79,8 +80,8 @@ windows() (
     (cd "$root" && cmake --preset windows >/dev/null && cmake --build --preset windows --target razu >/dev/null)
 
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    # shellcheck source=scripts/wine_session.sh
-    source "$root/scripts/wine_session.sh"
+    # shellcheck source=scripts/lib/wine-session.sh
+    source "$root/scripts/lib/wine-session.sh"
     shots=$(mktemp -d -t razu-pictures-XXXXXX)
     trap 'stop_display_and_wine; rm -rf "$shots"' EXIT
     start_display

@@ -4,20 +4,25 @@
 # Makes a release of the committed state of this clone, into dist/:
 #
 #   razu_<version>-<revision>_amd64.deb, _arm64.deb, _armhf.deb
-#                                      the Debian packages, built from debian/
-#                                      by dpkg-buildpackage from the source
-#                                      tarball below (scripts/debian-package.sh)
+#                                      the Debian packages, built by
+#                                      dpkg-buildpackage from the source
+#                                      package below, its files alone
+#                                      unpacked by dpkg-source -x, as a
+#                                      packager downloads them
+#                                      (scripts/debian-package.sh)
 #   razu_<version>-<revision>_<arch>.buildinfo
 #                                      for each, the record of its build
-#   razu_<version>-<revision>.dsc, .debian.tar.xz, _source.changes
-#                                      the Debian source package, whose upstream
-#                                      tarball is razu-<version>.tar.gz
-#                                      (scripts/debian_source_package.sh)
+#   razu_<version>-<revision>.dsc, .debian.tar.xz, _source.changes,
+#   razu_<version>.orig.tar.gz         the Debian source package, whose upstream
+#                                      tarball is razu-<version>.tar.gz under
+#                                      the name the .dsc gives it
+#                                      (scripts/lib/debian-source-package.sh)
 #   razu-<version>-win64.exe           the Windows installer
 #   razu-web-<version>.zip             the web page, where the project has one
 #                                      (scripts/web.sh)
 #   razu-<version>.tar.gz              the source (git archive), and
 #                                      .tar.gz.asc its signature when signed
+#                                      (the .orig.tar.gz's likewise)
 #   signatures/                        the Authenticode signatures of the
 #                                      Windows programs and installer, when signed
 #   SHA256SUMS, SHA256SUMS.asc         their checksums, and the checksums'
@@ -40,14 +45,14 @@
 # (none is copied, logged or left anywhere):
 #   RAZU_SIGN_OPENPGP       an OpenPGP secret key (RAZU_SIGN_OPENPGP_PASS:
 #                           its passphrase's file, if it has one): signs
-#                           SHA256SUMS and the source tarball, and the .dsc
+#                           SHA256SUMS and the source tarballs, and the .dsc
 #                           and .changes as debsign does
-#                           (scripts/openpgp_sign.sh)
+#                           (scripts/lib/openpgp-sign.sh)
 #   RAZU_SIGN_AUTHENTICODE  a PKCS#12 code-signing certificate with its chain,
 #                           RAZU_SIGN_AUTHENTICODE_PASS the file holding its
 #                           password: signs razu.exe, razu-calc.exe and the
 #                           uninstaller before they are packed, then the
-#                           installer (scripts/authenticode.sh)
+#                           installer (scripts/lib/authenticode.sh)
 #   RAZU_SIGN_TIMESTAMP     an RFC 3161 time-stamp server for those; without
 #                           one they are dated by the release
 # With no key, RAZU_SIGNATURES=DIR attaches a signed release's signatures/
@@ -80,7 +85,7 @@ if [ -n "$(git status --porcelain --untracked-files=normal -- . ':!dist' ':!buil
     git status --short -- . ':!dist' ':!build*' >&2
     exit 1
 fi
-version=$(bash scripts/project_version.sh)
+version=$(bash scripts/lib/project-version.sh)
 
 # What no file may depend on: the time, the clock's zone, the language, the
 # umask.
@@ -99,25 +104,44 @@ wanted() { [[ " ${parts[*]} " == *" $1 "* ]]; }
 bash scripts/setup.sh test
 # The keys are tried before anything is built.
 openpgp=0 authenticode=0
-if [ -n "${RAZU_SIGN_OPENPGP:-}" ]; then bash scripts/openpgp_sign.sh --check; openpgp=1; fi
+if [ -n "${RAZU_SIGN_OPENPGP:-}" ]; then bash scripts/lib/openpgp-sign.sh --check; openpgp=1; fi
 if [ -n "${RAZU_SIGN_AUTHENTICODE:-}${RAZU_SIGNATURES:-}${RAZU_SIGN_TIMESTAMP:-}" ]; then
-    bash scripts/authenticode.sh --check
+    bash scripts/lib/authenticode.sh --check
     authenticode=1
 fi
 rm -rf "$work" "$dist"
 mkdir -p "$work" "$dist"
 echo "== razu $version, dated $(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%dT%H:%M:%SZ) (the last commit)"
-# Where the Windows signatures are written (scripts/authenticode.sh, also
+# Where the Windows signatures are written (scripts/lib/authenticode.sh, also
 # called as the installer is packed).
 if [ "$authenticode" = 1 ]; then export RAZU_SIGNATURES_OUT=$work/signatures; fi
 
-# The source, from which the Debian packages are built.
+# The source, and the Debian source package made of it, from which the
+# Debian packages are built.
 tarball=$work/razu-$version.tar.gz
-bash scripts/source_tarball.sh "$tarball"
+bash scripts/lib/source-tarball.sh "$tarball"
+package_version=$(dpkg-parsechangelog -S Version)
+bash scripts/lib/debian-source-package.sh "$tarball" "$work/source" >"$work/source.log" 2>&1 ||
+    { cat "$work/source.log" >&2; false; }
+dsc=$work/source/razu_$package_version.dsc
+if wanted source; then
+    echo "== the source, and the Debian source package"
+    # The upstream tarball under both its names: the .dsc names the Debian
+    # one, which dpkg-source -x needs beside it.
+    cp "$tarball" "$work/source/razu_$version.orig.tar.gz" "$dist/"
+    cp "$dsc" "$work/source/razu_$package_version.debian.tar.xz" \
+        "$work/source/razu_${package_version}_source.changes" "$dist/"
+    if [ "$openpgp" = 1 ]; then
+        bash scripts/lib/openpgp-sign.sh "$dist/razu_${package_version}_source.changes" \
+            "$dist/razu-$version.tar.gz" "$dist/razu_$version.orig.tar.gz"
+    fi
+    # The packages are built from the files published, as a packager
+    # downloads them.
+    dsc=$dist/razu_$package_version.dsc
+fi
 
 # deb TARGET: builds the Debian package for the architecture TARGET from the
-# source tarball, without running the tests again (CI ran them).
-package_version=$(dpkg-parsechangelog -S Version)
+# source package, without running the tests again (CI ran them).
 deb() {
     local target=$1 started=$SECONDS
     echo "== $target: the Debian package"
@@ -126,7 +150,7 @@ deb() {
             { tail -n 40 "$work/$target.sbuild.log" >&2; false; }
         echo "== amd64: the same bytes from dpkg-buildpackage"
         local_deb amd64 local -Pnocheck
-        bash scripts/same_debian_package.sh "$work/deb-$target" "$work/local-$target" \
+        bash scripts/lib/same-debian-package.sh "$work/deb-$target" "$work/local-$target" \
             "razu_${package_version}_$target"
     elif [ "$target" = amd64 ]; then
         local_deb amd64 deb -Pnocheck
@@ -142,7 +166,7 @@ deb() {
 local_deb() {
     local target=$1 out=$work/$2-$1
     shift 2
-    DEB_BUILD_OPTIONS=nocheck bash scripts/debian-package.sh "$target" "$out" "$tarball" "$@" \
+    DEB_BUILD_OPTIONS=nocheck bash scripts/debian-package.sh "$target" "$out" "$dsc" "$@" \
         >"$out.dpkg-buildpackage.log" 2>&1 || { tail -n 40 "$out.dpkg-buildpackage.log" >&2; false; }
 }
 
@@ -158,33 +182,20 @@ if wanted win64; then
     cpack -G NSIS --config "$work/win64/CPackConfig.cmake" -B "$work/win64/package" \
         >"$work/win64.cpack.log" 2>&1 || { tail -n 40 "$work/win64.cpack.log" >&2; false; }
     installer=$work/win64/package/razu-$version-win64.exe
-    if [ "$authenticode" = 1 ]; then bash scripts/authenticode.sh "$installer"; fi
+    if [ "$authenticode" = 1 ]; then bash scripts/lib/authenticode.sh "$installer"; fi
     cp "$installer" "$dist/"
 fi
 
 if wanted web && [ -f scripts/web.sh ]; then
     echo "== the web page"
     bash scripts/web.sh
-    bash scripts/reproducible_zip.sh "$root/build-web/site" "razu-web-$version" \
+    bash scripts/lib/reproducible-zip.sh "$root/build-web-site/site" "razu-web-$version" \
         "$dist/razu-web-$version.zip"
-fi
-
-if wanted source; then
-    echo "== the source, and the Debian source package"
-    cp "$tarball" "$dist/"
-    bash scripts/debian_source_package.sh "$tarball" "$work/source" >"$work/source.log" 2>&1 ||
-        { cat "$work/source.log" >&2; false; }
-    cp "$work/source/razu_$package_version.dsc" "$work/source/razu_$package_version.debian.tar.xz" \
-        "$work/source/razu_${package_version}_source.changes" "$dist/"
-    if [ "$openpgp" = 1 ]; then
-        bash scripts/openpgp_sign.sh "$dist/razu_${package_version}_source.changes" \
-            "$dist/razu-$version.tar.gz"
-    fi
 fi
 
 if [ -d "$work/signatures" ]; then cp -r "$work/signatures" "$dist/"; fi
 (cd "$dist" && find . -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 sha256sum) >"$work/SHA256SUMS"
 mv "$work/SHA256SUMS" "$dist/"
-if [ "$openpgp" = 1 ]; then bash scripts/openpgp_sign.sh "$dist/SHA256SUMS"; fi
+if [ "$openpgp" = 1 ]; then bash scripts/lib/openpgp-sign.sh "$dist/SHA256SUMS"; fi
 echo "== dist/"
 (cd "$dist" && cat SHA256SUMS)

@@ -12,7 +12,7 @@
 #
 # The ARM architectures are added beside this machine's for their libraries
 # only: no package of theirs is ever installed in place of one of this
-# machine's programs (scripts/check-host-programs.sh checks it).
+# machine's programs (scripts/lib/check-host-programs.sh checks it).
 set -euo pipefail
 
 run_packages=(
@@ -173,12 +173,12 @@ case ${1:-} in
         install_missing --no-install-recommends -- \
             "${arm_packages[@]/%/:arm64}" "${arm_packages[@]/%/:armhf}"
         # npm installs the browser tests' driver and the web benchmark's
-        # Lighthouse from their locks (scripts/npm_ci.sh). A Node from
+        # Lighthouse from their locks (scripts/lib/npm-ci.sh). A Node from
         # elsewhere comes with its own; Debian's nodejs comes without, and
         # Debian's npm serves then.
         command -v npm >/dev/null || install_missing --no-install-recommends -- npm
         generate_test_locales
-        bash "$(dirname "$0")/check-host-programs.sh"
+        bash "$(dirname "$0")/lib/check-host-programs.sh"
         ;;
     *)
         echo "usage: $0 run | web | test" >&2

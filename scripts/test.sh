@@ -18,13 +18,11 @@ job() { # title, command...: one job, timed
     echo "==== $title: done in $((SECONDS - job_started)) s"
 }
 
-# The native suite: the whole CTest suite of build/, headless.
-native_suite() { bash scripts/build.sh test && ctest --preset native; }
+# The native suite: the whole CTest suite of build-native/, headless.
+native_suite() { bash scripts/setup.sh test && cmake --workflow --preset native; }
 # The same again under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # window and print tests included: memory errors of the window show here.
-sanitizers() {
-    cmake --preset sanitize >/dev/null && cmake --build --preset sanitize && ctest --preset sanitize
-}
+sanitizers() { cmake --workflow --preset sanitize; }
 
 job "native suite" native_suite
 job "sanitizers" sanitizers

@@ -2,22 +2,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # The web page: the core compiled to WebAssembly with Debian's Emscripten,
-# and the site around it, in build-web/site/ (index.html at its root).
+# and the site around it (index.html at its root):
 #
-#   bash scripts/web.sh          build the site (the web-site preset)
+#   bash scripts/web.sh          build the site (the web-site preset), into
+#                                build-web-site/site/
 #   bash scripts/web.sh serve    build it and serve it on http://127.0.0.1:8000
-#   bash scripts/web.sh test     build it and run its tests (the web preset):
-#                                the core's tests and razu-calc in Node, its
-#                                digits against this machine's, the page in
-#                                Chromium
-#   bash scripts/web.sh driver   build it with the browser tests' driver (for
-#                                scripts/bench.sh web and scripts/pictures.sh)
+#   bash scripts/web.sh test     build it and run its tests (the web preset,
+#                                in build-web/): the core's tests and razu-calc
+#                                in Node, its digits against this machine's,
+#                                the page in Chromium
+#   bash scripts/web.sh driver   build it with the browser tests' driver, in
+#                                build-web/ (for scripts/bench.sh web and
+#                                scripts/pictures.sh)
 #
-# Builds in build-web/; the icon painter and the native razu-calc are built
-# natively in its host-tools/ folder.
+# The icon painter and the native razu-calc are built natively in the build
+# folder's host-tools/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-work=$root/build-web
 mode=${1:-build}
 case $mode in
     build | serve | test | driver) ;;
@@ -32,23 +33,16 @@ case $mode in
 esac
 cd "$root"
 
-configure() { # preset
-    mkdir -p "$work"
-    cmake --preset "$1" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; return 1; }
-}
 # The site alone needs none of the tests' programs (nor the browser their
-# configuration looks for); the tests switch them on in the same folder, and
-# a build of the site leaves them on there.
+# configuration looks for): it has a preset and a folder of its own.
 case $mode in
-    build | serve)
-        [ -f "$work/CMakeCache.txt" ] || configure web-site
-        cmake --build --preset web-site
-        ;;
-    *)
-        grep -Eqx 'BUILD_TESTING:BOOL=(ON|TRUE)' "$work/CMakeCache.txt" 2>/dev/null || configure web
-        cmake --build --preset web
-        ;;
+    build | serve) preset=web-site ;;
+    *) preset=web ;;
 esac
+work=$root/build-$preset
+mkdir -p "$work"
+cmake --preset "$preset" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
+cmake --build --preset "$preset"
 echo "web: the site is in $work/site"
 
 case $mode in

@@ -34,15 +34,15 @@ cmake --preset windows >"$build/configure.log" 2>&1 || { cat "$build/configure.l
 cmake --build --preset windows
 cmake --build --preset windows --target package
 # The native program that drives the Windows window's printing.
-[ -f build/CMakeCache.txt ] || cmake --preset native >/dev/null
+[ -f build-native/CMakeCache.txt ] || cmake --preset native >/dev/null
 cmake --build --preset native --target wine_print_tests
 echo "(configured and built in $((SECONDS - started)) s)"
 
 # Wine in a scratch prefix, on an X display of its own, with a server that
 # stays up while the many short runs of the tests start and end.
 export WINEDEBUG=-all,err+all WINEDLLOVERRIDES="mscoree,mshtml="
-# shellcheck source=scripts/wine_session.sh
-source scripts/wine_session.sh
+# shellcheck source=scripts/lib/wine-session.sh
+source scripts/lib/wine-session.sh
 trap stop_display_and_wine EXIT
 started=$SECONDS
 start_display
@@ -56,4 +56,4 @@ ctest --preset windows
 echo "(tested in $((SECONDS - started)) s)"
 
 echo "== windows: printing under Wine to private print schedulers"
-RAZU_WINDOWS_BUILD=$build build/tests/print/wine_print_tests
+RAZU_WINDOWS_BUILD=$build build-native/tests/print/wine_print_tests

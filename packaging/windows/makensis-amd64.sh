@@ -21,7 +21,7 @@
 # to attach (scripts/release.sh sets RAZU_SIGNATURES_OUT), the staged
 # programs are signed before they are packed, and the uninstaller as
 # makensis writes it, before it goes into the installer
-# (scripts/authenticode.sh).
+# (scripts/lib/authenticode.sh).
 set -e
 finalize=
 authenticode="@RAZU_AUTHENTICODE@"

@@ -13,8 +13,12 @@
 #
 # The release builds its amd64 package with dpkg-buildpackage here; made in
 # sbuild's clean chroot, it ships only if it is the same bytes as
-# dpkg-buildpackage gives (scripts/same_debian_package.sh), so the package
-# compared here is the one a release ships.
+# dpkg-buildpackage gives (scripts/lib/same-debian-package.sh), so the package
+# compared here is the one a release ships. The release builds it from the
+# source package in its dist/, those files alone unpacked by dpkg-source
+# -x: so the package it gives is the one compared here. That source package
+# must unpack from a copy of those files alone, as a packager downloads
+# them, into the source tarball's very tree.
 #
 #   reproducible_test.sh SOURCE_DIR DEB INSTALLER SITE_DIR
 #
@@ -31,12 +35,12 @@ fi
 work=$(mktemp -d -t razu-reproducible-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-version=$(bash "$source/scripts/project_version.sh")
+version=$(bash "$source/scripts/lib/project-version.sh")
 
 # The zip and the tarball made here as the release makes them.
 SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct) \
-    bash "$source/scripts/reproducible_zip.sh" "$site" "razu-web-$version" "$work/razu-web-$version.zip"
-bash "$source/scripts/source_tarball.sh" "$work/razu-$version.tar.gz"
+    bash "$source/scripts/lib/reproducible-zip.sh" "$site" "razu-web-$version" "$work/razu-web-$version.zip"
+bash "$source/scripts/lib/source-tarball.sh" "$work/razu-$version.tar.gz"
 
 # Another folder, deeper and otherwise named, and another umask and clock
 # zone than the first build's.
@@ -62,6 +66,31 @@ for built in "$deb" "$installer" "$work/razu-web-$version.zip" "$work/razu-$vers
     fi
 done
 
+# The source package as a packager downloads it: the .dsc and the files it
+# names, copied alone into an empty folder.
+dsc=$(cd "$clone/dist" && ls razu_*.dsc)
+mkdir "$work/downloaded" "$work/tarball-tree"
+cp "$clone/dist/$dsc" "$work/downloaded/"
+for file in $(awk '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 } on { print $3 }' "$clone/dist/$dsc"); do
+    [ -f "$clone/dist/$file" ] || fail "the release holds no $file, which $dsc names"
+    cp "$clone/dist/$file" "$work/downloaded/"
+done
+(cd "$work/downloaded" && dpkg-source -x "$dsc" unpacked) >"$work/dpkg-source.log" 2>&1 ||
+    { cat "$work/dpkg-source.log" >&2; fail "dpkg-source -x fails on the release's source package alone"; }
+tar -xzf "$work/razu-$version.tar.gz" -C "$work/tarball-tree" --strip-components=1
+if ! cmp "$work/razu-$version.tar.gz" "$clone/dist/razu_$version.orig.tar.gz"; then
+    failed=1
+    echo "FAIL: razu_$version.orig.tar.gz is not razu-$version.tar.gz's bytes" >&2
+fi
+# (.pc/ is dpkg-source's record of the patches applied: none.)
+if diff -r -x .pc "$work/tarball-tree" "$work/downloaded/unpacked" >"$work/source.diff"; then
+    echo "same tree: $dsc, unpacked alone, and razu-$version.tar.gz"
+else
+    failed=1
+    echo "FAIL: $dsc, unpacked alone, is not razu-$version.tar.gz's tree:" >&2
+    head -n 20 "$work/source.diff" >&2
+fi
+
 # Each package with the record of its build: the .buildinfo names its bytes.
 for package in "$clone"/dist/*.deb; do
     record=${package%.deb}.buildinfo
@@ -81,7 +110,9 @@ for zip in "$work/razu-web-$version.zip" "$clone/dist/razu-web-$version.zip"; do
     fi
 done
 
+# The .orig.tar.gz, the same bytes as the source tarball (above), is not
+# looked into twice.
 bash "$here/licence_test.sh" "$clone"/dist/*.deb "$clone"/dist/*.exe "$clone"/dist/*.zip \
-    "$clone"/dist/*.tar.gz || failed=1
+    "$clone"/dist/razu-*.tar.gz || failed=1
 [ "$failed" = 0 ]
 echo "reproducibility test: passed"

@@ -93,7 +93,7 @@ export no_proxy=127.0.0.1 NO_PROXY=127.0.0.1
 
 clone=$work/clone
 git clone --quiet --no-hardlinks "$source" "$clone"
-version=$(bash "$clone/scripts/project_version.sh")
+version=$(bash "$clone/scripts/lib/project-version.sh")
 epoch=$(git -C "$clone" log -1 --format=%ct)
 installer=razu-$version-win64.exe
 mkdir "$work/tmp"
@@ -173,27 +173,27 @@ if [ -f "$dist/$installer" ]; then
     check "its razu-calc.exe was built unsigned" grep -q 'No signature found' <(osslsigncode verify -in "$work/razu-calc.exe" 2>&1)
     refuses "razu.exe's signature given to razu-calc.exe fails" \
         env RAZU_SIGNATURES="$dist/signatures" RAZU_SIGNATURES_OUT="$work/out" \
-        bash "$clone/scripts/authenticode.sh" "$work/razu-calc.exe" razu.exe
+        bash "$clone/scripts/lib/authenticode.sh" "$work/razu-calc.exe" razu.exe
     check "... saying the file differs from the one signed" grep -q 'razu.exe differs from the file' "$work/refused.out"
 
     # The same files signed again: the same bytes.
     cp "$clone/build-release/win64/app/razu.exe" "$work/razu.exe"
     env "${signing[@]}" SOURCE_DATE_EPOCH="$epoch" RAZU_SIGNATURES_OUT="$work/again" \
-        bash "$clone/scripts/authenticode.sh" "$work/razu.exe"
+        bash "$clone/scripts/lib/authenticode.sh" "$work/razu.exe"
     check "razu.exe signed again is the released one" cmp "$work/razu.exe" "$work/inside/bin/razu.exe"
     env "${signing[@]}" RAZU_SIGN_TIMESTAMP="$tsa" RAZU_SIGNATURES_OUT="$work/stamped" \
-        bash "$clone/scripts/authenticode.sh" "$work/razu-calc.exe"
+        bash "$clone/scripts/lib/authenticode.sh" "$work/razu-calc.exe"
     check "razu-calc.exe time-stamped by the local server verifies" \
         authenticode_ok "$work/razu-calc.exe" -TSA-CAfile "$ca"
     check "... with its time stamp" grep -q 'Timestamp Server Signature verification: ok' "$work/verify.out"
     cp "$clone/build-release/win64/app/razu-calc.exe" "$work/razu-calc.attached.exe"
     env RAZU_SIGNATURES="$work/stamped" RAZU_SIGNATURES_OUT="$work/out" \
-        bash "$clone/scripts/authenticode.sh" "$work/razu-calc.attached.exe" razu-calc.exe
+        bash "$clone/scripts/lib/authenticode.sh" "$work/razu-calc.attached.exe" razu-calc.exe
     check "... and, attached without the key, gives the same bytes" \
         cmp "$work/razu-calc.attached.exe" "$work/razu-calc.exe"
 fi
 cp "$dist/SHA256SUMS" "$work/SHA256SUMS"
-env "${signing[@]}" SOURCE_DATE_EPOCH="$epoch" bash "$clone/scripts/openpgp_sign.sh" "$work/SHA256SUMS"
+env "${signing[@]}" SOURCE_DATE_EPOCH="$epoch" bash "$clone/scripts/lib/openpgp-sign.sh" "$work/SHA256SUMS"
 check "SHA256SUMS signed again gives the same SHA256SUMS.asc" cmp "$work/SHA256SUMS.asc" "$dist/SHA256SUMS.asc"
 
 if [ "$full" = 1 ]; then

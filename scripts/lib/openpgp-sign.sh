@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # Signs files of a release with the releaser's OpenPGP key:
 #
-#   openpgp_sign.sh FILE...
-#   openpgp_sign.sh --check     only checks that the key signs
+#   openpgp-sign.sh FILE...
+#   openpgp-sign.sh --check     only checks that the key signs
 #
 # A .changes file is signed as debsign signs it: the .dsc and .buildinfo it
 # lists (found beside it) are clear-signed in place, its checksums of them
@@ -22,9 +22,9 @@
 # same files gives the same bytes (with an RSA or EdDSA key, whose
 # signatures hold no random number).
 set -euo pipefail
-key=${RAZU_SIGN_OPENPGP:?openpgp_sign.sh: RAZU_SIGN_OPENPGP names no key file}
-[ -r "$key" ] || { echo "openpgp_sign: cannot read the key file $key" >&2; exit 1; }
-[ "$#" -gt 0 ] || { echo "usage: openpgp_sign.sh FILE... | --check" >&2; exit 2; }
+key=${RAZU_SIGN_OPENPGP:?openpgp-sign.sh: RAZU_SIGN_OPENPGP names no key file}
+[ -r "$key" ] || { echo "openpgp-sign: cannot read the key file $key" >&2; exit 1; }
+[ "$#" -gt 0 ] || { echo "usage: openpgp-sign.sh FILE... | --check" >&2; exit 2; }
 
 GNUPGHOME=$(mktemp -d -t razu-gnupg-XXXXXX)
 export GNUPGHOME
@@ -36,9 +36,9 @@ cleanup() {
 }
 trap cleanup EXIT
 gpg --batch --quiet --import "$key" 2>/dev/null ||
-    { echo "openpgp_sign: $key holds no OpenPGP key that gpg can import" >&2; exit 1; }
+    { echo "openpgp-sign: $key holds no OpenPGP key that gpg can import" >&2; exit 1; }
 gpg --batch --list-secret-keys --with-colons | grep -q '^sec:' ||
-    { echo "openpgp_sign: $key holds no secret key" >&2; exit 1; }
+    { echo "openpgp-sign: $key holds no secret key" >&2; exit 1; }
 
 youngest_key=$(gpg --batch --list-secret-keys --with-colons |
     awk -F: '$1 == "sec" || $1 == "ssb" { print $6 }' | sort -n | tail -n 1)
@@ -54,7 +54,7 @@ signing() { gpg "${options[@]}" "$@" 2>"$GNUPGHOME/gpg.err" || { cat "$GNUPGHOME
 
 if [ "$1" = --check ]; then
     echo | signing --detach-sign --output /dev/null ||
-        { echo "openpgp_sign: the key in $key does not sign" >&2; exit 1; }
+        { echo "openpgp-sign: the key in $key does not sign" >&2; exit 1; }
     exit 0
 fi
 

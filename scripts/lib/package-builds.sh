@@ -7,7 +7,7 @@
 # shellcheck shell=bash disable=SC2154 # root is the sourcing script's
 
 packages_dir=$root/build-packages
-version=$(bash "$root/scripts/project_version.sh")
+version=$(bash "$root/scripts/lib/project-version.sh")
 package_version=$(cd "$root" && dpkg-parsechangelog -S Version)
 native_arch=$(dpkg --print-architecture)
 

@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # Installs the npm packages that a package-lock.json pins, with npm ci:
 #
-#   npm_ci.sh PINS_FOLDER INSTALL_FOLDER
+#   npm-ci.sh PINS_FOLDER INSTALL_FOLDER
 #
 # PINS_FOLDER's package.json and package-lock.json are copied to
 # INSTALL_FOLDER, whose node_modules/ npm makes anew from the lock, each
@@ -13,8 +13,8 @@
 # npm configuration holds (registry, proxy, certificates, cache). No
 # package's install script runs: none of the pinned packages needs one.
 set -euo pipefail
-pins=${1:?usage: npm_ci.sh PINS_FOLDER INSTALL_FOLDER}
-out=${2:?usage: npm_ci.sh PINS_FOLDER INSTALL_FOLDER}
+pins=${1:?usage: npm-ci.sh PINS_FOLDER INSTALL_FOLDER}
+out=${2:?usage: npm-ci.sh PINS_FOLDER INSTALL_FOLDER}
 mkdir -p "$out"
 cp "$pins/package.json" "$pins/package-lock.json" "$out/"
 cd "$out"

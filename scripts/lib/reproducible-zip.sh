@@ -5,12 +5,12 @@
 # by name, every one dated SOURCE_DATE_EPOCH (the zip format keeps local
 # times, so in UTC), no owner or permission extras.
 #
-#   reproducible_zip.sh FOLDER TOP_NAME OUTPUT.zip
+#   reproducible-zip.sh FOLDER TOP_NAME OUTPUT.zip
 #
 # The members sit under TOP_NAME/ in the archive.
 set -euo pipefail
 folder=$1 top=$2 output=$3
-: "${SOURCE_DATE_EPOCH:?reproducible_zip.sh needs SOURCE_DATE_EPOCH}"
+: "${SOURCE_DATE_EPOCH:?reproducible-zip.sh needs SOURCE_DATE_EPOCH}"
 output=$(realpath -m "$output")
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT

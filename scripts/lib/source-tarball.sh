@@ -5,9 +5,9 @@
 # wherever and whenever it is made: git archive dates every member by the
 # commit, and gzip -n leaves out a name and time of its own.
 #
-#   source_tarball.sh OUTPUT.tar.gz
+#   source-tarball.sh OUTPUT.tar.gz
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-output=${1:?usage: source_tarball.sh OUTPUT.tar.gz}
-version=$(bash "$root/scripts/project_version.sh")
+root=$(cd "$(dirname "$0")/../.." && pwd)
+output=${1:?usage: source-tarball.sh OUTPUT.tar.gz}
+version=$(bash "$root/scripts/lib/project-version.sh")
 git -C "$root" archive --format=tar --prefix="razu-$version/" HEAD | gzip -9n >"$output"

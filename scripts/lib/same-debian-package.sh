@@ -4,7 +4,7 @@
 # Checks that two builds of a Debian package gave the same bytes, and when
 # they did not, says what differed in their builds:
 #
-#   same_debian_package.sh DIR_A DIR_B NAME
+#   same-debian-package.sh DIR_A DIR_B NAME
 #
 # compares DIR_A/NAME.deb with DIR_B/NAME.deb (NAME as
 # razu_1.0.0-1_amd64). A release checks so that the package sbuild built in
@@ -14,15 +14,15 @@
 # in the two .buildinfo files are compared, and diffoscope, if installed,
 # shows where the packages differ.
 set -euo pipefail
-a=${1:?usage: same_debian_package.sh DIR_A DIR_B NAME}
-b=${2:?usage: same_debian_package.sh DIR_A DIR_B NAME}
-name=${3:?usage: same_debian_package.sh DIR_A DIR_B NAME}
+a=${1:?usage: same-debian-package.sh DIR_A DIR_B NAME}
+b=${2:?usage: same-debian-package.sh DIR_A DIR_B NAME}
+name=${3:?usage: same-debian-package.sh DIR_A DIR_B NAME}
 
 if cmp -s "$a/$name.deb" "$b/$name.deb"; then
     echo "same bytes: $name.deb ($(sha256sum <"$a/$name.deb" | cut -c1-16)...)"
     exit 0
 fi
-echo "same_debian_package: $name.deb differs between $a and $b" >&2
+echo "same-debian-package: $name.deb differs between $a and $b" >&2
 # The build dependencies, one "package (= version)" a line.
 dependencies() {
     awk '/^Installed-Build-Depends:/ { on = 1; next } /^[^ ]/ { on = 0 }
