@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,11 @@ CaseTable ReadCaseTable(const std::string& path);
 // pass by testing nothing: the program says why on standard error and
 // ends with status 1.
 const CaseTable& Cases();
+
+// A failing row shows by its name.
+inline void PrintTo(const CalculCase& row, std::ostream* out) { *out << row.name; }
+inline void PrintTo(const NoChangeCase& row, std::ostream* out) { *out << row.name; }
+inline void PrintTo(const BadTextCase& row, std::ostream* out) { *out << row.name; }
 
 // A row's name as GoogleTest takes it in a test's name: letters, digits
 // and underscores.
