@@ -3,9 +3,9 @@
 #include "case_table.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -119,8 +119,12 @@ const CaseTable& Cases()
         try {
             return ReadCaseTable(RAZU_CASE_TABLE);
         } catch (const std::exception& error) {
-            std::cerr << "The table of cases cannot be read: " << error.what() << std::endl;
-            std::exit(1);
+            // Suites read the table while their statics are made, when
+            // std::cerr may not be ready yet and other statics half made:
+            // C's stream, and an end that runs no destructor.
+            std::fprintf(stderr, "The table of cases cannot be read: %s\n", error.what());
+            std::fflush(stderr);
+            std::_Exit(1);
         }
     }();
     return cases;
