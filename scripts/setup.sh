@@ -28,8 +28,9 @@ arm_packages=(qt6-base-dev libgl-dev libcups2-dev zlib1g-dev)
 # Building the web page: the core in WebAssembly, Node to run its tools.
 web_packages=(emscripten nodejs)
 test_packages=(
-    # the unit tests and benchmarks
-    libgtest-dev libbenchmark-dev
+    # the unit tests and benchmarks, and the reader of their table of
+    # cases (header-only, so the cross builds use it too)
+    libgtest-dev libbenchmark-dev nlohmann-json3-dev
     # the regional settings
     locales
     # a private print server and its PDF queue, a headless X server, a way

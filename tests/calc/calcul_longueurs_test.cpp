@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "calcul_longueurs.h"
+#include "case_table.h"
 #include "frequency_with_unit.h"
 #include "portable_extended.h"
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -21,37 +23,11 @@ using Paths = std::conditional_t<razu::kHardwareExtended,
                                  testing::Types<razu::PortableExtended, long double>,
                                  testing::Types<razu::PortableExtended>>;
 
-struct Worked
-{
-    const char* text;
-    razu::LongueurTexts texts;
-};
-
-// Results that bind: the worked table, the signs of large negative
-// frequencies, halves at the third decimal, and cases where only the
-// 64-bit-significand steps give the right digits (plain double would give
-// 3.12m, 78.12m and a lower wire of 0.15m).
-const Worked kWorked[] = {
-    {"7100", {"20.12m", "6.34m", "10.04m", "10.04m"}},
-    {"3600", {"39.63m", "12.50m", "19.79m", "19.79m"}},
-    {"8000", {"17.86m", "5.63m", "8.91m", "8.91m"}},
-    {"10000", {"14.30m", "4.50m", "7.13m", "7.13m"}},
-    {"1", {"142500.05m", "45000.00m", "71250.00m", "71250.00m"}},
-    {"-1", {"-142499.95m", "-45000.00m", "-71250.00m", "-71250.00m"}},
-    {"-7100", {"-20.02m", "-6.34m", "-10.04m", "-10.04m"}},
-    {"2147483647", {"0.05m", "0.00m", "0.00m", "0.00m"}},
-    {"-2147483648", {"0.05m", "0.00m", "0.00m", "0.00m"}},
-    {"14400", {"9.95m", "3.13m", "4.95m", "4.95m"}},
-    {"22800", {"6.30m", "1.97m", "3.13m", "3.13m"}},
-    {"912", {"156.30m", "49.34m", "78.13m", "78.13m"}},
-    {"1500000", {"0.14m", "0.03m", "0.05m", "0.05m"}},
-    {" 7100", {"20.12m", "6.34m", "10.04m", "10.04m"}},
-    {"$1BBC", {"20.12m", "6.34m", "10.04m", "10.04m"}},
-    {"0x1bbc", {"20.12m", "6.34m", "10.04m", "10.04m"}},
-    {"x1BBC", {"20.12m", "6.34m", "10.04m", "10.04m"}},
-    {"$FFFFFFFF", {"-142499.95m", "-45000.00m", "-71250.00m", "-71250.00m"}},
-    {"-$FFFFFFFF", {"142500.05m", "45000.00m", "71250.00m", "71250.00m"}},
-};
+// The cases every suite shares (tests/cases/cases.json): the worked table,
+// the signs of large negative frequencies, halves at the third decimal, and
+// cases where only the 64-bit-significand steps give the right digits
+// (plain double would give 3.12m, 78.12m and a lower wire of 0.15m).
+const razu::cases::CaseTable& kCases = razu::cases::Cases();
 
 template <class Ext>
 class CalculLongueursTest : public testing::Test
@@ -61,11 +37,11 @@ TYPED_TEST_SUITE(CalculLongueursTest, Paths);
 
 TYPED_TEST(CalculLongueursTest, WorkedResults)
 {
-    for (const Worked& worked : kWorked) {
-        SCOPED_TRACE(worked.text);
-        const auto texts = razu::CalculLongueursWith<TypeParam>(worked.text, '.');
+    for (const razu::cases::CalculCase& row : kCases.calcul) {
+        SCOPED_TRACE(row.name);
+        const auto texts = razu::CalculLongueursWith<TypeParam>(row.text, row.separator);
         ASSERT_TRUE(texts.has_value());
-        EXPECT_EQ(*texts, worked.texts);
+        EXPECT_EQ(*texts, row.metres);
     }
 }
 
@@ -83,9 +59,9 @@ TYPED_TEST(CalculLongueursTest, StoredValueDecidesTheLowerWire)
 
 TYPED_TEST(CalculLongueursTest, EmptyOrZeroGivesNoTexts)
 {
-    for (const char* text : {"", "0", "-0", "000", "$0", "0x0", "  +0"}) {
-        SCOPED_TRACE(text);
-        EXPECT_FALSE(razu::CalculLongueursWith<TypeParam>(text, '.').has_value());
+    for (const razu::cases::NoChangeCase& row : kCases.noChange) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(razu::CalculLongueursWith<TypeParam>(row.text, '.').has_value());
     }
 }
 
@@ -93,40 +69,25 @@ TYPED_TEST(CalculLongueursTest, EmptyOrZeroGivesNoTexts)
 // into its address: the window's reading, or razu-calc's with a unit.
 TEST(FrequencyKHz, TheReadersValue)
 {
-    const struct {
-        const char* text;
-        razu::FrequencyReader read;
-        std::optional<std::int32_t> frequency;
-    } cases[] = {
-        {"7100", razu::ConvertInteger, 7100},
-        {" $1BBC", razu::ConvertInteger, 7100},
-        {"-7100", razu::ConvertInteger, -7100},
-        {"-2147483648", razu::ConvertInteger, INT32_MIN},
-        {"", razu::ConvertInteger, std::nullopt},
-        {"  +0", razu::ConvertInteger, std::nullopt},
-        {"7,1MHz", razu::ReadFrequencyWithUnit, 7100},
-        {"0MHz", razu::ReadFrequencyWithUnit, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(razu::FrequencyKHz(c.text, c.read), c.frequency);
+    for (const razu::cases::CalculCase& row : kCases.calcul) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(razu::FrequencyKHz(row.text, razu::ConvertInteger), row.frequencyKHz);
     }
+    for (const razu::cases::NoChangeCase& row : kCases.noChange) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(razu::FrequencyKHz(row.text, razu::ConvertInteger), std::nullopt);
+    }
+    EXPECT_EQ(razu::FrequencyKHz("7,1MHz", razu::ReadFrequencyWithUnit), 7100);
+    EXPECT_EQ(razu::FrequencyKHz("0MHz", razu::ReadFrequencyWithUnit), std::nullopt);
     EXPECT_THROW(razu::FrequencyKHz("7.1MHz"), razu::EConvertError);
 }
 
 TYPED_TEST(CalculLongueursTest, ConversionErrorPassesThrough)
 {
-    for (const char* text : {"   ", "7100 ", "7100.5", "7,1", "71OO", "2147483648", "$100000000"}) {
-        SCOPED_TRACE(text);
-        EXPECT_THROW(razu::CalculLongueursWith<TypeParam>(text, '.'), razu::EConvertError);
+    for (const razu::cases::BadTextCase& row : kCases.badText) {
+        SCOPED_TRACE(row.name);
+        EXPECT_THROW(razu::CalculLongueursWith<TypeParam>(row.text, '.'), razu::EConvertError);
     }
-}
-
-TYPED_TEST(CalculLongueursTest, RegionalSeparator)
-{
-    const auto texts = razu::CalculLongueursWith<TypeParam>("7100", ',');
-    ASSERT_TRUE(texts.has_value());
-    EXPECT_EQ(*texts, (razu::LongueurTexts{"20,12m", "6,34m", "10,04m", "10,04m"}));
 }
 
 TEST(CalculLongueurs, DefaultPathIsExtended)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calcul_longueurs.h"
+#include "case_table.h"
 #include "feet_inches_model.h"
 #include "format_feet_inches.h"
 #include "portable_extended.h"
@@ -94,35 +95,23 @@ TEST(FormatFeetInches, LargestDouble)
     EXPECT_EQ(razu::FormatFeetInches(-largest), "-" + text);
 }
 
-struct Worked
-{
-    std::int32_t frequency;
-    razu::LongueurTexts texts;
-};
-
-// The lengths of a calculation in feet, in the window's order, at the
-// worked frequency and at the ends of the range.
-const Worked kWorked[] = {
-    {7100, {"66' 0 1/8\"", "20' 9 1/2\"", "32' 11 1/8\"", "32' 11 1/8\""}},
-    {-7100, {"-65' 8 1/4\"", "-20' 9 1/2\"", "-32' 11 1/8\"", "-32' 11 1/8\""}},
-    {3600, {"130' 0 3/8\"", "41' 0 1/8\"", "64' 11 1/4\"", "64' 11 1/4\""}},
-    {1, {"467519' 10 1/4\"", "147637' 9 1/2\"", "233759' 10 1/8\"", "233759' 10 1/8\""}},
-    {-1, {"-467519' 6 1/4\"", "-147637' 9 1/2\"", "-233759' 10 1/8\"", "-233759' 10 1/8\""}},
-    {2147483647, {"0' 2\"", "0' 0\"", "0' 0\"", "0' 0\""}},
-    {-2147483648, {"0' 2\"", "0' 0\"", "0' 0\"", "0' 0\""}},
-};
-
+// The lengths of a calculation in feet, in the window's order, for each
+// row of the shared cases that writes them out: the worked frequency and
+// the ends of the range among them.
 TEST(FormatQuantitiesInFeet, WorkedResults)
 {
-    for (const Worked& worked : kWorked) {
-        EXPECT_EQ(razu::FormatQuantitiesInFeet(razu::ComputeQuantities<razu::Extended>(worked.frequency)),
-                  worked.texts)
-            << worked.frequency;
-        EXPECT_EQ(razu::FormatQuantitiesInFeet(
-                      razu::ComputeQuantities<razu::PortableExtended>(worked.frequency)),
-                  worked.texts)
-            << worked.frequency;
+    int rows = 0;
+    for (const razu::cases::CalculCase& row : razu::cases::Cases().calcul) {
+        if (!row.feet)
+            continue;
+        SCOPED_TRACE(row.name);
+        ++rows;
+        EXPECT_EQ(razu::FormatQuantitiesInFeet(razu::ComputeQuantities<razu::Extended>(row.frequencyKHz)),
+                  *row.feet);
+        EXPECT_EQ(razu::FormatQuantitiesInFeet(razu::ComputeQuantities<razu::PortableExtended>(row.frequencyKHz)),
+                  *row.feet);
     }
+    EXPECT_GT(rows, 0) << "no row in feet";
 }
 
 // Every length of every frequency around the amateur bands, and of random

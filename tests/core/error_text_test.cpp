@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "case_table.h"
 #include "convert_integer.h"
 #include "error_text.h"
 #include "plain_text_properties.h"
@@ -50,11 +51,10 @@ razu::EConvertError ConversionErrorFor(std::u16string typed)
     throw std::logic_error("converted");
 }
 
+// A NUL, and a surrogate standing alone, as a field can hold them: the
+// table of cases cannot, as a JSON reader refuses a lone surrogate.
 TEST(ErrorText, QuotesTheWholeTypedTextWithTheFullStop)
 {
-    EXPECT_EQ(razu::ErrorText(ConversionErrorFor(u"abc")),
-              u"''abc'' n'est pas une valeur entière valide.");
-    // A NUL, and a surrogate standing alone, as a field can hold them.
     const std::u16string typed{u'7', u'\0', char16_t(0xd800), u'1'};
     EXPECT_EQ(razu::ErrorText(ConversionErrorFor(typed)),
               u"''" + typed + u"'' n'est pas une valeur entière valide.");
@@ -69,34 +69,29 @@ TEST(ErrorText, OtherErrorsShowTheirMessage)
     EXPECT_EQ(razu::ErrorText(std::runtime_error("")), u"");
 }
 
-struct BoxTextCase {
-    const char* name;
-    std::u16string typed;
-    bool isolated;
-};
+class ErrorBoxTextTest : public testing::TestWithParam<razu::cases::BadTextCase> {};
 
-class ErrorBoxTextTest : public testing::TestWithParam<BoxTextCase> {};
-
+// The box's message for each bad text of the shared cases. A text that
+// could turn the message round is isolated, after a left-to-right mark;
+// without that mark the message is ErrorText's.
 TEST_P(ErrorBoxTextTest, IsolatesATypedTextThatCouldTurnTheMessageRound)
 {
-    const BoxTextCase& row = GetParam();
-    const std::u16string rest = u"'' n'est pas une valeur entière valide.";
-    const std::u16string expected = row.isolated ? u"\u200e''\u2068" + row.typed + u"\u2069" + rest
-                                                 : u"''" + row.typed + rest;
-    EXPECT_EQ(razu::ErrorBoxText(ConversionErrorFor(row.typed), kProperties), expected);
-    EXPECT_EQ(razu::SetsDirection(row.typed, kProperties), row.isolated);
+    const razu::cases::BadTextCase& row = GetParam();
+    const std::u16string typed = razu::Utf16FromWtf8(row.text);
+    const std::u16string message = razu::Utf16FromWtf8(row.message);
+    const bool isolated = message.starts_with(u"\u200e");
+    EXPECT_EQ(razu::ErrorBoxText(ConversionErrorFor(typed), kProperties), message);
+    EXPECT_EQ(razu::SetsDirection(typed, kProperties), isolated);
+    if (!isolated) {
+        EXPECT_EQ(razu::ErrorText(ConversionErrorFor(typed)), message);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Typed, ErrorBoxTextTest,
-    testing::Values(BoxTextCase{"latin", u"abc", false},
-                    BoxTextCase{"accents", u"e\u0301t\u00e9", false},
-                    BoxTextCase{"hebrew", u"\u05e9\u05dc\u05d5\u05dd", true},
-                    BoxTextCase{"arabicAmongDigits", u"71\u0660\u0661", true},
-                    BoxTextCase{"rightToLeftOverride", u"\u202e7100", true},
-                    BoxTextCase{"popDirectionalIsolate", u"7100\u2069", true},
-                    BoxTextCase{"leftToRightEmbedding", u"\u202a7100", true}),
-    [](const testing::TestParamInfo<BoxTextCase>& info) { return info.param.name; });
+    Typed, ErrorBoxTextTest, testing::ValuesIn(razu::cases::Cases().badText),
+    [](const testing::TestParamInfo<razu::cases::BadTextCase>& info) {
+        return razu::cases::TestName(info.param.name);
+    });
 
 TEST(ErrorBoxText, LeavesOtherErrorsAsTheyAre)
 {

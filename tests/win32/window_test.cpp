@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "case_table.h"
 #include "error_box.h"
 #include "error_text.h"
 #include "form_description.h"
@@ -121,7 +122,29 @@ protected:
     std::unique_ptr<TForm1> m_form;
 };
 
-const std::vector<std::u16string> kResults7100{u"20.12m", u"6.34m", u"10.04m", u"10.04m"};
+std::u16string Text16(const std::string& utf8)
+{
+    return razu::Utf16FromWtf8(utf8);
+}
+
+std::wstring WideText(const std::string& utf8)
+{
+    return razu::Wide(Text16(utf8));
+}
+
+std::vector<std::u16string> Texts(const razu::LongueurTexts& texts)
+{
+    std::vector<std::u16string> all;
+    for (const std::string& text : texts.texts)
+        all.push_back(Text16(text));
+    return all;
+}
+
+// The cases every suite shares (tests/cases/cases.json).
+const razu::cases::CaseTable& kCases = razu::cases::Cases();
+const razu::cases::CalculCase& kStart = kCases.Calcul("7100");
+const std::vector<std::u16string> kResults7100 = Texts(kStart.metres);
+const std::vector<std::u16string> kResults3600 = Texts(kCases.Calcul("3600").metres);
 
 TEST_F(WindowTest, StartsAsDescribed)
 {
@@ -292,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, LabelLookTest,
                          [](const testing::TestParamInfo<LabelLook>& info) { return info.param.name; });
 
 struct CalculCase {
-    const char* name;
+    std::string name;
     std::wstring typed;
     std::wstring separator;
     std::vector<std::u16string> results;
@@ -326,16 +349,20 @@ TEST_P(CalculTest, PutsTheFourLengthsInTheLabels)
     EXPECT_EQ(client.cy, 233);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frequencies, CalculTest,
-    testing::Values(CalculCase{"start", L"7100", L".", kResults7100},
-                    CalculCase{"band80", L"3600", L".", {u"39.63m", u"12.50m", u"19.79m", u"19.79m"}},
-                    CalculCase{"comma", L"7100", L",", {u"20,12m", u"6,34m", u"10,04m", u"10,04m"}},
-                    CalculCase{"hexadecimal", L"$1BBC", L".", kResults7100},
-                    CalculCase{"longest", L"-1", L".",
-                               {u"-142499.95m", u"-45000.00m", u"-71250.00m", u"-71250.00m"}},
-                    CalculCase{"separatorTooLong", L"7100", L"::", kResults7100}),
-    [](const testing::TestParamInfo<CalculCase>& info) { return info.param.name; });
+std::vector<CalculCase> CalculCases()
+{
+    std::vector<CalculCase> rows;
+    for (const razu::cases::CalculCase& row : kCases.calcul)
+        rows.push_back({razu::cases::TestName(row.name), WideText(row.text), std::wstring(1, wchar_t(row.separator)),
+                        Texts(row.metres)});
+    // Only Windows keeps the separator as a text the user may make longer
+    // than a character: the full stop is taken then.
+    rows.push_back({"separatorTooLong", WideText(kStart.text), L"::", kResults7100});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, CalculTest, testing::ValuesIn(CalculCases()),
+                         [](const testing::TestParamInfo<CalculCase>& info) { return info.param.name; });
 
 // The separator is the one in force once Windows has announced it: a
 // change made meanwhile by another program is followed at the next click.
@@ -345,43 +372,48 @@ TEST_F(WindowTest, FollowsTheAnnouncedRegionalSettings)
     UserDecimalSeparator::Set(L".");
     AnnounceRegionalChange();
     m_form->HandlePendingMessages();
-    ASSERT_FALSE(Calcul(L"7100"));
-    EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"20.12m");
+    const razu::cases::CalculCase& comma = kCases.Calcul("7100, comma");
+    ASSERT_FALSE(Calcul(WideText(kStart.text)));
+    EXPECT_EQ(m_form->LabelLongueurA().Caption(), kResults7100[0]);
 
     UserDecimalSeparator::Set(L",");
-    ASSERT_FALSE(Calcul(L"7100"));
-    EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"20.12m") << "not announced yet";
+    ASSERT_FALSE(Calcul(WideText(comma.text)));
+    EXPECT_EQ(m_form->LabelLongueurA().Caption(), kResults7100[0]) << "not announced yet";
 
     AnnounceRegionalChange();
     m_form->HandlePendingMessages();
-    ASSERT_FALSE(Calcul(L"7100"));
-    EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"20,12m");
+    ASSERT_FALSE(Calcul(WideText(comma.text)));
+    EXPECT_EQ(m_form->LabelLongueurA().Caption(), Text16(comma.metres[razu::Longueur::LowerWire]));
 }
 
 TEST_F(WindowTest, ALongerResultWidensItsLabelAndAShorterNarrowsIt)
 {
-    ASSERT_FALSE(Calcul(L"1"));
+    const razu::cases::CalculCase& longer = kCases.Calcul(kCases.wide);
+    const razu::cases::CalculCase& shorter = kCases.Calcul(kCases.narrow);
+    ASSERT_FALSE(Calcul(WideText(longer.text)));
+    EXPECT_EQ(m_form->LabelLongueurA().Caption(), Text16(longer.metres[razu::Longueur::LowerWire]));
     const Bounds wide = m_form->LabelLongueurA().BoundsRect();
-    ASSERT_FALSE(Calcul(L"7100"));
+    ASSERT_FALSE(Calcul(WideText(shorter.text)));
     const Bounds narrow = m_form->LabelLongueurA().BoundsRect();
     EXPECT_EQ(wide.left, narrow.left);
     EXPECT_EQ(wide.top, narrow.top);
     EXPECT_GT(wide.width, narrow.width);
-    EXPECT_EQ(narrow.width, m_form->LabelLongueurA().TextSize(u"20.12m").cx);
+    EXPECT_EQ(narrow.width,
+              m_form->LabelLongueurA().TextSize(Text16(shorter.metres[razu::Longueur::LowerWire])).cx);
     EXPECT_EQ(ClientSize(m_form->Handle()).cx, 491);
 }
 
 TEST_F(WindowTest, AnEmptyFieldOrZeroLeavesTheResults)
 {
-    ASSERT_FALSE(Calcul(L"7100"));
-    for (const wchar_t* typed : {L"", L"0", L"-0", L"$0"}) {
-        EXPECT_FALSE(Calcul(typed)) << "no box for '" << razu::Wtf8FromUtf16(razu::Utf16(typed)) << "'";
-        EXPECT_EQ(ResultTexts(*m_form), kResults7100);
+    ASSERT_FALSE(Calcul(WideText(kStart.text)));
+    for (const razu::cases::NoChangeCase& row : kCases.noChange) {
+        EXPECT_FALSE(Calcul(WideText(row.text))) << "no box for " << row.name;
+        EXPECT_EQ(ResultTexts(*m_form), kResults7100) << row.name;
     }
 }
 
 struct BadTextCase {
-    const char* name;
+    std::string name;
     std::wstring typed;
     std::wstring shown;
 };
@@ -390,7 +422,7 @@ class BadTextTest : public WindowTest, public testing::WithParamInterface<BadTex
 
 TEST_P(BadTextTest, ShowsTheConversionErrorInABox)
 {
-    ASSERT_FALSE(Calcul(L"7100"));
+    ASSERT_FALSE(Calcul(WideText(kStart.text)));
     const BadTextCase& row = GetParam();
 
     const std::optional<ShownBox> box = Calcul(row.typed);
@@ -410,19 +442,20 @@ TEST_P(BadTextTest, ShowsTheConversionErrorInABox)
 
 const std::wstring kTail = L"'' n'est pas une valeur enti\u00e8re valide.";
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, BadTextTest,
-    testing::Values(
-        BadTextCase{"letters", L"abc", L"''abc" + kTail},
-        BadTextCase{"blanks", L"   ", L"''   " + kTail},
-        BadTextCase{"decimals", L"7100.5", L"''7100.5" + kTail},
-        BadTextCase{"markup", L"<b>7100</b>", L"''<b>7100</b>" + kTail},
-        // An unpaired surrogate reaches the message unchanged.
-        BadTextCase{"loneSurrogate", std::wstring(L"71") + wchar_t(0xd800) + L"00",
-                    L"''71" + std::wstring(1, wchar_t(0xd800)) + L"00" + kTail},
-        // Right-to-left text is set apart so that the message reads on.
-        BadTextCase{"hebrew", L"\u05e7\u05d9\u05dc\u05d5", L"\u200e''\u2068\u05e7\u05d9\u05dc\u05d5\u2069" + kTail}),
-    [](const testing::TestParamInfo<BadTextCase>& info) { return info.param.name; });
+std::vector<BadTextCase> BadTextCases()
+{
+    std::vector<BadTextCase> rows;
+    for (const razu::cases::BadTextCase& row : kCases.badText)
+        rows.push_back({razu::cases::TestName(row.name), WideText(row.text), WideText(row.message)});
+    // An unpaired surrogate reaches the message unchanged. The table cannot
+    // hold one: a JSON reader refuses it.
+    rows.push_back({"loneSurrogate", std::wstring(L"71") + wchar_t(0xd800) + L"00",
+                    L"''71" + std::wstring(1, wchar_t(0xd800)) + L"00" + kTail});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BadTextTest, testing::ValuesIn(BadTextCases()),
+                         [](const testing::TestParamInfo<BadTextCase>& info) { return info.param.name; });
 
 // A megabyte pasted into the field is answered, shortened, and the window
 // goes on.
@@ -438,7 +471,7 @@ TEST_F(WindowTest, AMegabyteIsShownShortened)
     EXPECT_EQ(box->text.substr(box->text.size() - kTail.size()), kTail);
     EXPECT_EQ(TextOf(m_form->EditFr()).size(), text.size()) << "the field keeps it all";
     EXPECT_FALSE(Calcul(L"3600"));
-    EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"39.63m");
+    EXPECT_EQ(m_form->LabelLongueurA().Caption(), kResults3600[0]);
 }
 
 // The windows whose name changed, as a screen reader following the window
@@ -490,7 +523,7 @@ TEST_F(WindowTest, EnterPressesOnlyAFocusedButton)
 
     SetFocus(m_form->Button1());
     Key(*m_form, m_form->Button1(), VK_RETURN);
-    EXPECT_EQ(m_form->LabelLongueurA().Caption(), u"39.63m");
+    EXPECT_EQ(m_form->LabelLongueurA().Caption(), kResults3600[0]);
 }
 
 TEST_F(WindowTest, TabGoesFieldCalculPrintAndSelectsTheField)

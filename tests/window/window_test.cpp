@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "case_table.h"
 #include "message_box_watch.h"
 #include "razu.h"
 
@@ -72,7 +73,30 @@ std::optional<ShownBox> Calcul(TForm1& form, const QString& text)
     return WatchForMessageBox([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
 }
 
-const QStringList kResults7100{"20.12m", "6.34m", "10.04m", "10.04m"};
+QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QStringList Texts(const razu::LongueurTexts& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts.texts)
+        list << Text(text);
+    return list;
+}
+
+// The cases every suite shares (tests/cases/cases.json).
+const razu::cases::CaseTable& kCases = razu::cases::Cases();
+// What the field holds at the start, and the results it gives.
+const razu::cases::CalculCase& kStart = kCases.Calcul("7100");
+const QStringList kResults7100 = Texts(kStart.metres);
+
+// The user's regional settings that give the row's separator.
+QByteArray LocaleWithSeparator(char separator)
+{
+    return separator == ',' ? QByteArray("fr_FR.UTF-8") : QByteArray("C");
+}
 
 } // namespace
 
@@ -128,14 +152,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("7100, full stop") << "7100" << QByteArray("C") << kResults7100;
-        QTest::newRow("7100, comma")
-            << "7100" << QByteArray("fr_FR.UTF-8")
-            << QStringList{"20,12m", "6,34m", "10,04m", "10,04m"};
-        QTest::newRow("hexadecimal") << "$1BBC" << QByteArray("C") << kResults7100;
-        QTest::newRow("longest results, -1 kHz")
-            << "-1" << QByteArray("C")
-            << QStringList{"-142499.95m", "-45000.00m", "-71250.00m", "-71250.00m"};
+        for (const razu::cases::CalculCase& row : kCases.calcul)
+            QTest::newRow(row.name.c_str())
+                << Text(row.text) << LocaleWithSeparator(row.separator) << Texts(row.metres);
     }
     void calcul()
     {
@@ -161,32 +180,34 @@ private slots:
     {
         TForm1& form = *m_form;
         const RegionalSettings settings("C");
-        QVERIFY(!Calcul(form, "1"));
-        QCOMPARE(form.LabelLongueurA->text(), QStringLiteral("142500.05m"));
+        const razu::cases::CalculCase& longer = kCases.Calcul(kCases.wide);
+        const razu::cases::CalculCase& shorter = kCases.Calcul(kCases.narrow);
+        const QString shorterText = Text(shorter.metres[razu::Longueur::LowerWire]);
+        QVERIFY(!Calcul(form, Text(longer.text)));
+        QCOMPARE(form.LabelLongueurA->text(), Text(longer.metres[razu::Longueur::LowerWire]));
         const QRect wide = form.LabelLongueurA->geometry();
 
-        QVERIFY(!Calcul(form, "7100"));
+        QVERIFY(!Calcul(form, Text(shorter.text)));
         const QRect narrow = form.LabelLongueurA->geometry();
         QCOMPARE(narrow.topLeft(), QPoint(241, 160));
         QCOMPARE(wide.topLeft(), QPoint(241, 160));
         QVERIFY(narrow.width() < wide.width());
-        QCOMPARE(narrow.size(), TextSize(*form.LabelLongueurA, QStringLiteral("20.12m")));
+        QCOMPARE(narrow.size(), TextSize(*form.LabelLongueurA, shorterText));
         QCOMPARE(form.size(), QSize(491, 233));
     }
 
     void noTextsLeaveEarlierResults_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << "";
-        QTest::newRow("zero") << "0";
-        QTest::newRow("hexadecimal zero") << "$0";
+        for (const razu::cases::NoChangeCase& row : kCases.noChange)
+            QTest::newRow(row.name.c_str()) << Text(row.text);
     }
     void noTextsLeaveEarlierResults()
     {
         QFETCH(QString, text);
         TForm1& form = *m_form;
         const RegionalSettings settings("C");
-        QVERIFY(!Calcul(form, "7100"));
+        QVERIFY(!Calcul(form, Text(kStart.text)));
 
         const std::optional<ShownBox> box = Calcul(form, text);
 
@@ -198,18 +219,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters") << "abc"
-                                 << QString::fromUtf8("''abc'' n'est pas une valeur entière valide.");
-        QTest::newRow("blanks") << "   "
-                                << QString::fromUtf8("''   '' n'est pas une valeur entière valide.");
-        QTest::newRow("decimal") << "7100.5"
-                                 << QString::fromUtf8("''7100.5'' n'est pas une valeur entière valide.");
-        QTest::newRow("markup")
-            << "<b>7100</b><br>&amp;"
-            << QString::fromUtf8("''<b>7100</b><br>&amp;'' n'est pas une valeur entière valide.");
-        QTest::newRow("accents") << QString::fromUtf8("sept mille cent é")
-                                 << QString::fromUtf8(
-                                        "''sept mille cent é'' n'est pas une valeur entière valide.");
+        for (const razu::cases::BadTextCase& row : kCases.badText)
+            QTest::newRow(row.name.c_str()) << Text(row.text) << Text(row.message);
     }
     void badTextShowsTheErrorBox()
     {
@@ -217,7 +228,7 @@ private slots:
         QFETCH(QString, message);
         TForm1& form = *m_form;
         const RegionalSettings settings("C");
-        QVERIFY(!Calcul(form, "7100"));
+        QVERIFY(!Calcul(form, Text(kStart.text)));
 
         const std::optional<ShownBox> box = Calcul(form, text);
 
@@ -269,7 +280,8 @@ private slots:
         const std::optional<ShownBox> box =
             WatchForMessageBox([&] { QTest::keyClick(target, Qt::Key(key)); });
 
-        QCOMPARE(form.LabelLongueurA->text(), calculates ? QStringLiteral("20.12m") : QString());
+        // The field holds its start text.
+        QCOMPARE(form.LabelLongueurA->text(), calculates ? kResults7100[0] : QString());
         QCOMPARE(box.has_value(), prints);
         if (box) {
             QCOMPARE(box->title, QStringLiteral("window_tests"));
@@ -344,14 +356,14 @@ private slots:
         QTest::newRow("Button2") << "Button2" << int(QAccessible::Button)
                                  << u("Print : imprimer la fenêtre") << QString();
         QTest::newRow("LabelLongueurA") << "LabelLongueurA" << int(QAccessible::StaticText)
-                                        << "20.12m" << u("Longueur du fil inférieur");
+                                        << kResults7100[0] << u("Longueur du fil inférieur");
         QTest::newRow("LabelLongueurH") << "LabelLongueurH" << int(QAccessible::StaticText)
-                                        << "6.34m" << u("Écartement entre les deux fils");
+                                        << kResults7100[1] << u("Écartement entre les deux fils");
         QTest::newRow("LabelLongueursBE")
-            << "LabelLongueursBE" << int(QAccessible::StaticText) << "10.04m"
+            << "LabelLongueursBE" << int(QAccessible::StaticText) << kResults7100[2]
             << u("Longueur de la moitié gauche du fil supérieur");
         QTest::newRow("LabelLongueurBE")
-            << "LabelLongueurBE" << int(QAccessible::StaticText) << "10.04m"
+            << "LabelLongueurBE" << int(QAccessible::StaticText) << kResults7100[3]
             << u("Longueur de la moitié droite du fil supérieur");
         QTest::newRow("Label1") << "Label1" << int(QAccessible::StaticText) << "KHz"
                                 << u("Unité de la fréquence");
@@ -364,7 +376,7 @@ private slots:
         QFETCH(QString, description);
         TForm1& form = *m_form;
         const RegionalSettings settings("C");
-        QVERIFY(!Calcul(form, "7100"));
+        QVERIFY(!Calcul(form, Text(kStart.text)));
 
         // Reached from the window, as a screen reader walks it.
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
