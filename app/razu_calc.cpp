@@ -25,7 +25,9 @@
 #include "calcul_longueurs.h"
 #include "format_feet_inches.h"
 #include "frequency_with_unit.h"
+#include "engine.h"
 #include "full_stop.h"
+#include "model_command.h"
 #include "razu_version.h"
 #include "regional_settings.h"
 
@@ -117,6 +119,14 @@ int Run(const std::vector<std::string>& arguments)
     if (!arguments.empty() && arguments.front() == "--version") {
         std::cout << "razu-calc " RAZU_VERSION_STRING "\n" << kCopying;
         return 0;
+    }
+
+    if (!arguments.empty() && arguments.front() == "--model") {
+        const int status = razu::model::RunModelCommand(
+            std::span(arguments).subspan(1), std::cout, std::cerr,
+            {razu::model::RunEngine, razu::model::EngineVersion});
+        std::cout.flush();
+        return std::cout ? status : 2;
     }
 
     const bool feet = !arguments.empty() && arguments.front() == "--feet";
