@@ -33,7 +33,9 @@ std::string GroundText(const Ground& ground)
            FixedDecimal(ground.conductivity, 3) + " S/m)";
 }
 
-std::string BandText(const Figures& figures)
+} // namespace
+
+std::string SwrBandText(const Figures& figures)
 {
     if (!figures.swr2Band)
         return "none";
@@ -42,6 +44,8 @@ std::string BandText(const Figures& figures)
     return (low.beyondSweep ? "below " : "") + KHz(low.khz) + " - " +
            (high.beyondSweep ? "above " : "") + KHz(high.khz);
 }
+
+namespace {
 
 // JSON's null or the text.
 std::string OrNull(const std::optional<std::string>& text)
@@ -146,7 +150,7 @@ std::string ModelText(const ModelResult& result, const std::string& engine)
     text += both("Resistance there (ohms)", [](const Figures& f) {
         return f.resonanceOhms ? Ohms(*f.resonanceOhms) : std::string("-");
     });
-    text += both("2:1 SWR band (kHz)", BandText);
+    text += both("2:1 SWR band (kHz)", SwrBandText);
     text += both("Gain at zenith (dBi)", [](const Figures& f) { return Dbi(f.gains.zenith); });
     text += both("Across the wire, 45 deg (dBi)", [](const Figures& f) { return Dbi(f.gains.across45); });
     text += both("Along the wire, 45 deg (dBi)", [](const Figures& f) { return Dbi(f.gains.along45); });

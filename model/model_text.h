@@ -18,6 +18,8 @@ std::string SwrText(double swr);
 std::string Dbi(const std::optional<double>& dbi); // "none" where nothing radiates
 std::string KHz(double khz);
 std::string MetresText(double metres);
+// The 2:1 band, "7104 - 7314", "below 6035 - 7314" or "none".
+std::string SwrBandText(const Figures& figures);
 
 // The model of one frequency for a person: the settings, then the two
 // antennas side by side, then what was assumed, the engine named.

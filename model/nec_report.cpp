@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The RAZU developers
 #include "nec_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -158,15 +159,31 @@ private:
         if (!found)
             Fail("it ends before the pattern's directions");
         do {
+            // Twelve fields, the polarisation's sense (LINEAR, RIGHT,
+            // LEFT) the eighth; eleven where there is no sense to give.
             const auto fields = Fields(m_line);
-            if (fields.size() < 11)
+            const bool sense = fields.size() == 12;
+            if (!sense && fields.size() != 11)
                 FailHere("is not a direction of the pattern");
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                double unused = 0;
+                if (sense && i == 7 ? ReadNecNumber(fields[i], unused) : !ReadNecNumber(fields[i], unused))
+                    FailHere("is not a direction of the pattern");
+            }
+            const double vertical = Number(fields[2]), horizontal = Number(fields[3]);
             const double total = Number(fields[4]);
             std::optional<double> dbi;
             if (total != kNoGain) {
                 if (!(total > -300 && total < 100))
                     FailHere("gives a gain of " + std::string(fields[4]) + " dBi");
+                // The total is the sum of the two polarisations' powers:
+                // no less than the larger, at most 3 dB more.
+                const double larger = std::max(vertical, horizontal);
+                if (!(total >= larger - 0.011 && total <= larger + 3.02))
+                    FailHere("gives a total gain that is not its polarisations' sum");
                 dbi = total;
+            } else if (vertical != kNoGain || horizontal != kNoGain) {
+                FailHere("gives no total gain where a polarisation has some");
             }
             m_figures.pattern.push_back(PatternPoint{Number(fields[0]), Number(fields[1]), dbi});
         } while (NextLine() && !Blank(m_line));
@@ -235,14 +252,20 @@ bool ReadNecNumber(std::string_view text, double& value)
             return false;
         exponent += negativePower ? -power : power;
     }
-    if (i != text.size() || exponent < -22 || exponent > 22)
+    if (i != text.size() || exponent < -300 || exponent > 300)
         return false;
-    // 10^0 to 10^22 are exact doubles: one correctly rounded operation.
-    double scale = 1;
-    for (int n = 0; n < std::abs(exponent); ++n)
-        scale *= 10;
-    const auto magnitude = static_cast<double>(significand);
-    value = exponent < 0 ? magnitude / scale : magnitude * scale;
+    // 10^0 to 10^22 are exact doubles: each step is one correctly rounded
+    // operation, the same on every platform; most numbers take one.
+    double magnitude = static_cast<double>(significand);
+    while (exponent != 0) {
+        const int step = std::clamp(exponent, -22, 22);
+        double scale = 1;
+        for (int n = 0; n < std::abs(step); ++n)
+            scale *= 10;
+        magnitude = step < 0 ? magnitude / scale : magnitude * scale;
+        exponent -= step;
+    }
+    value = magnitude;
     if (negative)
         value = -value;
     return true;
