@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 RAZU_CALC = None
 
@@ -149,6 +150,26 @@ class ModelTest(unittest.TestCase):
                       result.stdout)
         self.assertIn("Assumed: bare copper wire, flat uniform ground (Sommerfeld-Norton)", result.stdout)
         self.assertIn("computed by nec2c ", result.stdout)
+
+    def test_plot(self):
+        plot = os.path.join(self.folder.name, "model.svg")
+        result = self.run_model("--lower-wire-height", "2", "--plot", plot, "7100")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        svg = "{http://www.w3.org/2000/svg}"
+        root = ElementTree.parse(plot).getroot()
+        self.assertEqual(root.get("role"), "img")
+        self.assertEqual(root.find(svg + "title").text, "RAZU's antenna modelled at 7100 kHz")
+        description = root.find(svg + "desc").text
+        self.assertIn("With the lower wire: feed 48 - j35 ohms", description)
+        # Four pattern curves and two SWR curves.
+        self.assertEqual(len(root.findall(f".//{svg}polyline")), 6)
+        # The figures as text, as razu-calc writes them.
+        lines = ["".join(span.itertext()) for span in root.iter(svg + "tspan")]
+        self.assertEqual(lines, result.stdout.splitlines())
+
+    def test_plot_not_written(self):
+        plot = os.path.join(self.folder.name, "no such folder", "model.svg")
+        self.assert_refused(self.run_model("--plot", plot, "7100"), "Cannot write the plot to")
 
     def test_nec_decks_run(self):
         result = self.run_model("--format", "nec", "--ground", "poor", "10125",
