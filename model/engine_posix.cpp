@@ -142,8 +142,8 @@ std::string Finish(const std::string& program, Child& child)
     if (WIFSIGNALED(status))
         return "The NEC-2 engine " + program + " was ended by signal " +
                std::to_string(WTERMSIG(status)) + ".";
-    // A program the shell could not start (posix_spawnp may run it through
-    // one) ends with 127.
+    // A C library that reports a failed exec only through the child ends
+    // it with 127.
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
         return "The NEC-2 engine " + program + " is not installed: " + kPackageHint + ".";
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
