@@ -25,7 +25,9 @@
 #include "calcul_longueurs.h"
 #include "format_feet_inches.h"
 #include "frequency_with_unit.h"
+#include "engine.h"
 #include "full_stop.h"
+#include "model_command.h"
 #include "razu_version.h"
 #include "regional_settings.h"
 
@@ -33,6 +35,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: razu-calc [--feet] [FREQUENCY...]\n"
+    "       razu-calc --model [OPTION...] FREQUENCY...\n"
     "       razu-calc --help | --version\n"
     "\n"
     "Computes the wire lengths of an NVIS antenna for each frequency, read\n"
@@ -52,7 +55,37 @@ constexpr std::string_view kUsage =
     "           the first argument: the frequencies follow it, or come from\n"
     "           standard input when none does.\n"
     "\n"
-    "Exit status: 0 when every text converted, 1 when any did not.\n";
+    "Exit status: 0 when every text converted, 1 when any did not.\n"
+    "\n"
+    "--model, as the first argument, models the wires of each frequency with\n"
+    "the NEC-2 engine nec2c (Debian's package nec2c; RAZU_NEC2C=PROGRAM names\n"
+    "another): the antenna with its lower wire, and its fed wire alone, side\n"
+    "by side. For each: the feed impedance and the SWR on 50 ohms at the\n"
+    "frequency, the resonance (reactance zero) and the resistance there, the\n"
+    "2:1 SWR band, and the gain in dBi at zenith and at 45 and 30 degrees of\n"
+    "elevation across and along the wire. Copper wire, flat uniform ground.\n"
+    "\n"
+    "  --ground free|poor|average|good|sea\n"
+    "           the ground under the antenna (average unless told): free\n"
+    "           space, or relative permittivity and conductivity 5 and\n"
+    "           0.001 S/m, 13 and 0.005, 20 and 0.03, 80 and 5 (sea water)\n"
+    "  --lower-wire-height METRES\n"
+    "           the lower wire's height above the ground, 0.1 to 100 (1\n"
+    "           unless told); the fed wire is the spacing above it\n"
+    "  --wire-diameter MM\n"
+    "           the copper wire's diameter, 0.1 to 100 (2 unless told)\n"
+    "  --format text|json|nec\n"
+    "           text for a person (the default); json, one object per line\n"
+    "           for each frequency; nec, the two NEC-2 decks of each\n"
+    "           frequency, without running the engine\n"
+    "  --plot FILE.svg\n"
+    "           also draws the elevation pattern and the SWR curve of the\n"
+    "           one frequency given, as SVG\n"
+    "\n"
+    "A value may follow its option or an = sign. A bad option or value, or a\n"
+    "frequency NEC-2 cannot model, gives a message and exit status 1 before\n"
+    "the engine runs; so does a missing or failing engine.\n"
+    "See man razu-calc.\n";
 
 // How the lengths are written: in metres with the user's decimal separator,
 // or in feet and inches.
@@ -117,6 +150,14 @@ int Run(const std::vector<std::string>& arguments)
     if (!arguments.empty() && arguments.front() == "--version") {
         std::cout << "razu-calc " RAZU_VERSION_STRING "\n" << kCopying;
         return 0;
+    }
+
+    if (!arguments.empty() && arguments.front() == "--model") {
+        const int status = razu::model::RunModelCommand(
+            std::span(arguments).subspan(1), std::cout, std::cerr,
+            {razu::model::RunEngine, razu::model::EngineVersion});
+        std::cout.flush();
+        return std::cout ? status : 2;
     }
 
     const bool feet = !arguments.empty() && arguments.front() == "--feet";

@@ -33,6 +33,8 @@ test_packages=(
     libgtest-dev libbenchmark-dev nlohmann-json3-dev
     # the regional settings
     locales
+    # the NEC-2 engine that razu-calc --model runs (tests labelled nec2c)
+    nec2c
     # a private print server and its PDF queue, a headless X server, a way
     # to click in it and to read and close its windows, validators for the
     # desktop files

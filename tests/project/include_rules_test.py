@@ -15,7 +15,7 @@ import re
 import sys
 
 # The folders the table must give a row.
-FOLDERS = ["calc", "core", "window", "win32", "web", "app", "tools", "resources"]
+FOLDERS = ["calc", "core", "model", "window", "win32", "web", "app", "tools", "resources"]
 
 
 def may_include(source_dir):
@@ -42,6 +42,8 @@ MAY_INCLUDE_SYSTEM = {
              # the user's decimal separator, from each platform
              r"regional_settings\.cpp:(windows|emscripten|langinfo|locale)\.h"],
     "core": [r"png_image\.cpp:zlib\.h"],
+    # The engine's child process, in the one platform file.
+    "model": [r"engine_posix\.cpp:(spawn|unistd|fcntl)\.h", r"engine_posix\.cpp:sys/wait\.h"],
     # Each front end has its own toolkit: Qt and CUPS, the Windows API,
     # Emscripten. None names another's.
     "window": [r"Q\w+", r"cups/cups\.h", r"unistd\.h", r"sys/socket\.h"],
