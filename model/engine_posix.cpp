@@ -147,7 +147,12 @@ std::string Finish(const std::string& program, Child& child)
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
         return "The NEC-2 engine " + program + " is not installed: " + kPackageHint + ".";
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        const std::string said = LastLine(ReadFile(child.errors));
+        // nec2c writes its reason at the end of its report.
+        std::string said = LastLine(ReadFile(child.errors));
+        if (said.empty() && !child.report.empty())
+            said = LastLine(ReadFile(child.report));
+        const std::size_t start = said.find_first_not_of(' ');
+        said = start == std::string::npos ? "" : said.substr(start);
         return "The NEC-2 engine " + program + " failed (exit status " +
                std::to_string(WEXITSTATUS(status)) + ")" + (said.empty() ? "" : ": " + said) + ".";
     }

@@ -80,7 +80,12 @@ std::optional<double> Gain(const EngineFigures& engine, int theta, int phi)
 
 double Swr(std::complex<double> ohms)
 {
-    const double reflection = std::abs((ohms - kReferenceOhms) / (ohms + kReferenceOhms));
+    // |Z - 50| / |Z + 50| with a square root, which IEEE rounds the same
+    // everywhere, where hypot and complex division vary between libraries.
+    const double r = ohms.real(), x = ohms.imag();
+    const double reflection =
+        std::sqrt(((r - kReferenceOhms) * (r - kReferenceOhms) + x * x) /
+                  ((r + kReferenceOhms) * (r + kReferenceOhms) + x * x));
     return (1 + reflection) / (1 - reflection);
 }
 

@@ -172,7 +172,10 @@ int RunModelCommand(std::span<const std::string> arguments, std::ostream& out, s
                 if (!file.flush())
                     throw UsageError("Cannot write the plot to \"" + *command.plotFile + "\".");
             }
-            out << (command.format == Format::Json ? ModelJson(result, version) : ModelText(result, version));
+            if (command.format == Format::Json)
+                out << ModelJson(result, version);
+            else
+                out << (&plan == &plans.front() ? "" : "\n") << ModelText(result, version);
             out.flush();
         }
     } catch (const std::runtime_error& error) {

@@ -32,17 +32,29 @@ std::string Metres(double value)
     return FixedDecimal(value, 2);
 }
 
-int WireSegments(const char* which, double length, double radius, double lowMHz, double highMHz)
+int WireSegments(const char* which, const Wire& wire, const Antenna& antenna, double lowMHz, double highMHz)
 {
+    const double length = wire.length;
+    const double radius = antenna.wireRadius;
     const double shortest = kSpeedOfLight / highMHz;
     const double longest = kSpeedOfLight / lowMHz;
     const double centre = kSpeedOfLight / ((lowMHz + highMHz) / 2);
+    double longestSegment = kMaxSegmentWavelengths * shortest;
+    const bool overGround = antenna.ground.kind != Ground::Kind::FreeSpace;
+    const bool heightDecides = overGround && kMaxSegmentHeights * wire.height < longestSegment;
+    if (heightDecides)
+        longestSegment = kMaxSegmentHeights * wire.height;
     // Counts far beyond any that is run are refused before they overflow.
-    if (!(length / (kMaxSegmentWavelengths * shortest) < 1e6))
+    const double needed = length / longestSegment;
+    if (heightDecides && !(needed <= kMaxSegments))
+        throw ModelError(std::string("NEC-2 cannot model the ") + which + " " + Metres(wire.height) +
+                         " m above the ground at this frequency: its segments, at most " +
+                         std::to_string(kMaxSegments) + ", would be over 500 times as long as it is high.");
+    if (!(needed <= kMaxSegments))
         throw ModelError(std::string("The ") + which + " is too long for NEC-2 to model.");
-    const int fewest = std::max(OddAtLeast(length / (kMaxSegmentWavelengths * shortest)), 1);
+    const int fewest = std::max(OddAtLeast(needed), 1);
     const double shortestSegment = std::max(kMinSegmentRadii * radius, kMinSegmentWavelengths * longest);
-    const int most = OddAtMost(length / shortestSegment);
+    const int most = std::min(OddAtMost(length / shortestSegment), kMaxSegments);
     if (most < fewest) {
         throw ModelError(
             std::string("NEC-2 cannot model the ") + which + " (" + Metres(length) +
@@ -75,10 +87,9 @@ std::string Mhz(double value)
 Segments SegmentsFor(const Antenna& antenna, double lowMHz, double highMHz)
 {
     Segments segments;
-    segments.fed = WireSegments("fed wire", antenna.fed.length, antenna.wireRadius, lowMHz, highMHz);
+    segments.fed = WireSegments("fed wire", antenna.fed, antenna, lowMHz, highMHz);
     if (antenna.lower)
-        segments.lower =
-            WireSegments("lower wire", antenna.lower->length, antenna.wireRadius, lowMHz, highMHz);
+        segments.lower = WireSegments("lower wire", *antenna.lower, antenna, lowMHz, highMHz);
     return segments;
 }
 

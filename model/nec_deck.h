@@ -56,6 +56,13 @@ inline constexpr double kMinSegmentRadii = 8;
 // The segment length aimed at: 0.01 wavelength gives a half-wave wire 49
 // segments, where finer ones moved the feed reactance by under an ohm.
 inline constexpr double kTargetSegmentWavelengths = 0.01;
+// Over a ground, nec2c refuses a segment whose height is under 0.001 of
+// its length (it "lies in the ground plane"): a wire's segments are kept
+// at most 500 times its height, twice that margin.
+inline constexpr double kMaxSegmentHeights = 500;
+// Each wire's segments at most: the engine's time grows with the cube of
+// the count, and no wire of RAZU's needs more at a sensible height.
+inline constexpr int kMaxSegments = 199;
 
 // The segments for every frequency from lowMHz to highMHz, each wire as
 // near the target as the rules allow at all of them; ModelError when no

@@ -207,15 +207,26 @@ void ExpectRulesKept(const ModelPlan& plan)
     EXPECT_GT(sweep.startMHz + sweep.stepMHz * (sweep.count - 1), plan.frequencyMHz);
     for (const Variant variant : {kWithLowerWire, kWithoutLowerWire}) {
         const Antenna& antenna = plan.antennas[variant];
-        std::vector<std::pair<double, int>> wires{{antenna.fed.length, plan.segments[variant].fed}};
+        struct Segmented
+        {
+            Wire wire;
+            int count;
+        };
+        std::vector<Segmented> wires{{antenna.fed, plan.segments[variant].fed}};
         if (antenna.lower)
-            wires.emplace_back(antenna.lower->length, plan.segments[variant].lower);
-        for (const auto& [length, count] : wires) {
+            wires.push_back({*antenna.lower, plan.segments[variant].lower});
+        for (const auto& [wire, count] : wires) {
+            const double length = wire.length;
+            // Over a ground, no longer than 500 times the wire's height.
+            if (antenna.ground.kind != Ground::Kind::FreeSpace) {
+                EXPECT_LE(length / count, 500 * wire.height) << plan.frequencyKHz;
+            }
             EXPECT_EQ(count % 2, 1) << plan.frequencyKHz;
             const double segment = length / count;
             EXPECT_LE(segment, 0.05 * shortest) << plan.frequencyKHz;
             EXPECT_GE(segment, 0.001 * longest) << plan.frequencyKHz;
             EXPECT_GE(segment, 8 * antenna.wireRadius) << plan.frequencyKHz;
+            EXPECT_LE(count, 199) << plan.frequencyKHz;
         }
     }
 }
@@ -236,15 +247,15 @@ TEST_P(SegmentRulesTest, KeptToTheEnds)
             return false;
         }
     };
-    // The lowest frequency there is, and the highest accepted, by halves.
-    ASSERT_TRUE(accepted(1));
-    std::int32_t low = 1, high = 2'000'000'000;
+    // The highest frequency accepted, by halves.
+    ASSERT_TRUE(accepted(7100));
+    std::int32_t low = 7100, high = 2'000'000'000;
     ASSERT_FALSE(accepted(high));
     while (high - low > 1) {
         const std::int32_t middle = low + (high - low) / 2;
         (accepted(middle) ? low : high) = middle;
     }
-    for (const std::int32_t khz : {1, 2, 137, 1850, 7100, low / 2, low - 1, low})
+    for (const std::int32_t khz : {137, 1850, 7100, low / 2, low - 1, low})
         if (khz <= low)
             ExpectRulesKept(PlanModel(khz, settings));
     // Refused from there on, for the wire's thickness.
@@ -262,6 +273,42 @@ TEST_P(SegmentRulesTest, KeptToTheEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wires, SegmentRulesTest, testing::Values(0.1, 2.0, 100.0));
+
+// At the low end the lower wire's height decides: the lowest frequency
+// accepted keeps the rules, the next below is refused, saying why.
+struct LowEnd
+{
+    double lowerWireHeightM;
+    std::int32_t lowestKHz;
+};
+
+class LowEndTest : public testing::TestWithParam<LowEnd>
+{
+};
+
+TEST_P(LowEndTest, TheLowerWireTooLow)
+{
+    ModelSettings settings;
+    settings.lowerWireHeightM = GetParam().lowerWireHeightM;
+    ExpectRulesKept(PlanModel(GetParam().lowestKHz, settings));
+    try {
+        PlanModel(GetParam().lowestKHz - 1, settings);
+        ADD_FAILURE() << "planned past the rules";
+    } catch (const ModelError& error) {
+        EXPECT_NE(std::string(error.what()).find("would be over 500 times as long as it is high"),
+                  std::string::npos)
+            << error.what();
+    }
+    // Free space has no ground to be near.
+    settings.ground = razu::model::kGrounds[0];
+    ExpectRulesKept(PlanModel(GetParam().lowestKHz - 1, settings));
+}
+
+// The lower wire, 0.5 x 300 / f km long (f in kHz, as RAZU's 0.95 x 0.5
+// wavelength + 5 cm is near enough), in 199 segments of at most 500
+// heights: f >= 150000 / (199 x 500 x height) kHz, about 1.5 kHz at 1 m.
+INSTANTIATE_TEST_SUITE_P(Heights, LowEndTest,
+                         testing::Values(LowEnd{1, 2}, LowEnd{0.1, 15}, LowEnd{0.3, 5}));
 
 // Impedances of a series resonant circuit, R + j(wL - 1/wC), whose
 // resonance and SWR band are known in closed form.

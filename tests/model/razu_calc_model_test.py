@@ -33,6 +33,9 @@ def script(folder, name, body):
 FAKES = {
     "failing": ('echo "GEOMETRY DATA ERROR" >&2; exit 3\n',
                 "failed (exit status 3): GEOMETRY DATA ERROR."),
+    # nec2c writes its reason at the end of its report.
+    "reason_in_report": ('echo "  GEOMETRY DATA ERROR -- SEGMENT 50 LIES IN GROUND PLANE" > "$4"; exit 255\n',
+                         "failed (exit status 255): GEOMETRY DATA ERROR -- SEGMENT 50 LIES IN GROUND PLANE."),
     "nonsense": ('echo "all is well" > "$4"; exit 0\n', "report cannot be read"),
     "no_report": ("exit 0\n", "report cannot be read"),
     "zero_figures": ('printf "FREQUENCY : 0 MHz\\n" > "$4"\n', "report cannot be read"),
