@@ -5,7 +5,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const {form, resultLabels, resultPlaces, startText, labelTexts, calcul, cutListOf,
+const {form, resultLabels, resultPlaces, startText, pixelsOf, labelTexts, calcul, cutListOf,
        cutRows} = require('./helpers.js');
 
 const errorBoxOpen = page => page.evaluate(() => document.getElementById('error-box').open);
@@ -137,6 +137,45 @@ async function phones(t, s, cases) {
     }
 }
 
+// The widest blank between inked columns of each fraction of the cut
+// list's feet and inches, in CSS pixels, beside the font's size: the
+// fraction's characters are found in its text (which screen readers read
+// as it is) and read back from a screenshot at the device's pixels.
+async function fractionGaps(page, helper) {
+    const fractions = await page.evaluate(() => Array.from(document.querySelectorAll('#cut-list dd')).flatMap(dd => {
+        const text = dd.firstChild;
+        const found = text ? /\d+\/\d+/.exec(text.data) : null;
+        if (!found)
+            return [];
+        const range = document.createRange();
+        range.setStart(text, found.index);
+        range.setEnd(text, found.index + found[0].length);
+        const r = range.getBoundingClientRect();
+        return [{text: dd.textContent, fraction: found[0], size: parseFloat(getComputedStyle(dd).fontSize),
+                 clip: {x: r.left, y: r.top, width: r.width, height: r.height}}];
+    }));
+    const scale = await page.evaluate(() => window.devicePixelRatio);
+    for (const f of fractions) {
+        const shot = await pixelsOf(helper, await page.screenshot({clip: f.clip, scale: 'device'}));
+        const inked = [];
+        for (let x = 0; x < shot.width; ++x) {
+            let ink = false;
+            for (let y = 0; y < shot.height && !ink; ++y)
+                ink = shot.at(x, y).every(value => value < 128);
+            inked.push(ink);
+        }
+        let widest = 0;
+        let blank = 0;
+        for (let x = inked.indexOf(true); x >= 0 && x <= inked.lastIndexOf(true); ++x) {
+            blank = inked[x] ? 0 : blank + 1;
+            widest = Math.max(widest, blank);
+        }
+        f.gap = widest / scale;
+        f.inked = inked.some(ink => ink);
+    }
+    return fractions;
+}
+
 async function cutList(t, s, cases) {
     const phones = [
         {what: 'a 360 x 640 phone', viewport: {width: 360, height: 640}, shot: 'cut-list-360x640.png'},
@@ -184,6 +223,24 @@ async function cutList(t, s, cases) {
                     });
                 }
                 assert.deepEqual(await labelTexts(page), next.metres, `${phone.what}: the window shows the same lengths`);
+                // Each worked case's fractions of an inch drawn as fractions,
+                // with no gap after the slash, and read as the core wrote
+                // them.
+                for (const row of cases.withPoint.filter(r => !/[\r\n]/.test(r.text))) {
+                    await t.test(`the fractions of ${row.name}`, async () => {
+                        await page.fill('#EditFr', row.text);
+                        await page.tap('#Button1');
+                        assert.deepEqual((await cutListOf(page)).rows, cutRows(row), row.name);
+                        const read = await page.locator('#cut-list').ariaSnapshot();
+                        assert.deepEqual(row.feet.filter(text => !read.includes(text)), [],
+                                         `${row.name}: read whole by screen readers: ${read}`);
+                        const fractions = await fractionGaps(page, s.helper);
+                        assert.equal(fractions.length, row.feet.filter(text => /\d\/\d/.test(text)).length,
+                                     `${row.name}: every fraction measured: ${JSON.stringify(fractions)}`);
+                        const gapped = fractions.filter(f => !f.inked || f.gap >= 0.15 * f.size);
+                        assert.deepEqual(gapped, [], `${row.name}: the fractions are drawn without a gap`);
+                    });
+                }
                 await page.emulateMedia({media: 'print'});
                 assert.ok(!(await cutListOf(page)).takesRoom, `${phone.what}: the cut list is not printed`);
             } finally {
