@@ -35,7 +35,8 @@ function loadCases(file) {
     }
     for (const row of table.calcul) {
         if (typeof row.text !== 'string' || typeof row.separator !== 'string' ||
-            !Number.isInteger(row.frequency_khz) || row.metres?.length !== 4 || row.feet?.length !== 4)
+            !Number.isInteger(row.frequency_khz) || row.metres?.length !== 4 ||
+            (row.feet !== undefined && row.feet.length !== 4))
             throw new Error('a "calcul" row of the case table is not whole: ' + JSON.stringify(row));
     }
     for (const row of table.bad_text) {
@@ -208,11 +209,14 @@ function cutListOf(page) {
     });
 }
 
-// The cut list's rows for a worked case: the frequency, then each length by
-// what it is, in metres and in feet and inches.
+// The cut list's rows for a worked case that has its feet and inches: the
+// frequency, then each length by what it is, in metres and in feet and
+// inches.
 const lengthTerms = ['Longueur du fil inférieur', 'Écartement entre les deux fils',
                      'Longueur de la moitié gauche du fil supérieur', 'Longueur de la moitié droite du fil supérieur'];
 function cutRows(row) {
+    if (!row.feet)
+        throw new Error(`the case table's "${row.name}" has no feet and inches for the cut list`);
     return [['Fréquence en kilohertz', String(row.frequency_khz)],
             ...lengthTerms.map((term, i) => [term, row.metres[i], row.feet[i]])];
 }

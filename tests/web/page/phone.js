@@ -223,10 +223,18 @@ async function cutList(t, s, cases) {
                     });
                 }
                 assert.deepEqual(await labelTexts(page), next.metres, `${phone.what}: the window shows the same lengths`);
-                // Each worked case's fractions of an inch drawn as fractions,
-                // with no gap after the slash, and read as the core wrote
-                // them.
-                for (const row of cases.withPoint.filter(r => !/[\r\n]/.test(r.text))) {
+                // Each fraction of an inch of the worked cases drawn as a
+                // fraction, with no gap after the slash, and read as the
+                // core wrote it: the cases that bring a fraction not seen
+                // before.
+                const seen = new Set();
+                const bringing = cases.withPoint.filter(r => r.feet && !/[\r\n]/.test(r.text)).filter(r => {
+                    const fresh = r.feet.map(text => /\d+\/\d+/.exec(text)?.[0]).filter(f => f && !seen.has(f));
+                    fresh.forEach(f => seen.add(f));
+                    return fresh.length > 0;
+                });
+                assert.ok(bringing.length > 0, 'the case table holds a fraction of an inch');
+                for (const row of bringing) {
                     await t.test(`the fractions of ${row.name}`, async () => {
                         await page.fill('#EditFr', row.text);
                         await page.tap('#Button1');
