@@ -15,7 +15,7 @@
 // RAZU_WEB_ONLY, a comma-separated list of the steps to run.
 'use strict';
 
-const {describe, test, before, after} = require('node:test');
+const {test} = require('node:test');
 const path = require('path');
 const {Session, loadCases, assertNoProblems} = require('./page/helpers.js');
 const windowSteps = require('./page/window.js');
@@ -32,39 +32,44 @@ const cases = loadCases(process.env.RAZU_CASES);
 const session = new Session(path.resolve(process.argv[2]), process.env.RAZU_WEB_SHOTS);
 const only = process.env.RAZU_WEB_ONLY ? process.env.RAZU_WEB_ONLY.split(',') : null;
 
-// A step of the run: skipped when RAZU_WEB_ONLY leaves it out, and failed
-// when a page it watched did something wrong.
-function step(name, run) {
+// A step of the run, a subtest of `t`: skipped when RAZU_WEB_ONLY leaves it
+// out, and failed when a page it watched did something wrong.
+function step(t, name, run) {
     const skip = only && !only.includes(name) ? 'not in RAZU_WEB_ONLY' : false;
-    test(name, {skip}, async t => {
+    return t.test(name, {skip}, async t => {
         const from = session.problems.length;
         await run(t);
         assertNoProblems(session, from);
     });
 }
 
-describe('web page', () => {
-    before(() => session.start());
-    after(() => session.stop());
-
-    describe('the window', () => {
-        step('start state', t => windowSteps.startState(t, session));
-        step('Calcul and the error box', t => windowSteps.calculations(t, session, cases));
-        step('keys', t => windowSteps.keys(t, session, cases));
-        step('the locale\'s separator', t => windowSteps.locale(t, session, cases));
-        step('screens', t => windowSteps.screens(t, session));
-    });
-    describe('phones', () => {
-        step('phones', t => phone.phones(t, session, cases));
-        step('the cut list', t => phone.cutList(t, session, cases));
-        step('links', t => phone.links(t, session, cases));
-    });
-    step('accessibility audits', t => audits(t, session, cases));
-    step('a long session', t => longSession(t, session, cases));
-    step('printing', t => printing(t, session));
-    describe('offline', () => {
-        step('offline', t => offline(t, session, cases));
-        step('a new version', t => newVersion(t, session));
-    });
-    step('behind nginx', t => behindNginx(t, session, cases));
+// One test holding the steps as subtests, in order, with the browser and
+// the server started before them and stopped after: no more than Node 18's
+// node:test has.
+test('web page', async t => {
+    try {
+        await session.start();
+        await t.test('the window', async t => {
+            await step(t, 'start state', t => windowSteps.startState(t, session));
+            await step(t, 'Calcul and the error box', t => windowSteps.calculations(t, session, cases));
+            await step(t, 'keys', t => windowSteps.keys(t, session, cases));
+            await step(t, 'the locale\'s separator', t => windowSteps.locale(t, session, cases));
+            await step(t, 'screens', t => windowSteps.screens(t, session));
+        });
+        await t.test('phones', async t => {
+            await step(t, 'phones', t => phone.phones(t, session, cases));
+            await step(t, 'the cut list', t => phone.cutList(t, session, cases));
+            await step(t, 'links', t => phone.links(t, session, cases));
+        });
+        await step(t, 'accessibility audits', t => audits(t, session, cases));
+        await step(t, 'a long session', t => longSession(t, session, cases));
+        await step(t, 'printing', t => printing(t, session));
+        await t.test('offline', async t => {
+            await step(t, 'offline', t => offline(t, session, cases));
+            await step(t, 'a new version', t => newVersion(t, session));
+        });
+        await step(t, 'behind nginx', t => behindNginx(t, session, cases));
+    } finally {
+        await session.stop();
+    }
 });
