@@ -30,6 +30,9 @@ web_packages=(emscripten nodejs)
 test_packages=(
     # the unit tests and benchmarks
     libgtest-dev libbenchmark-dev
+    # Debian's NEC-2 engine, whose figures the engine built here must print
+    # (engine/)
+    nec2c
     # the regional settings
     locales
     # a private print server and its PDF queue, a headless X server, a way
