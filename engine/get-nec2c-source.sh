@@ -120,6 +120,8 @@ if [ "$(dsc_digest)" != "$digest" ]; then
         fail "$out/download/$dsc has SHA-256 ${got:-(none)}, not the $digest pinned in $pin"
 fi
 
+# Without Debian's keyring, dpkg-source says it cannot check the uploader's
+# signature of the .dsc: the pinned digest and apt's checks stand for it.
 rm -rf "$source_dir" "$stamp"
 (cd "$out" && dpkg-source -q -x "download/$dsc" "$source_dir") >&2 || fail "dpkg-source -x refused it"
 echo "$digest" >"$stamp"
