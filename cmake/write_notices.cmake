@@ -18,6 +18,11 @@
 #
 #   package | the files holding it | what of it they hold | its licence
 #           [| licence texts to give in full, by their names in common-licenses]
+#
+# and may set RAZU_BUILT_HERE, one row a Debian source package that the
+# build unpacks and builds itself, whose notices are its debian/copyright:
+#
+#   its unpacked folder | the files holding it | what of it they hold | its licence
 
 cmake_minimum_required(VERSION 3.25)
 include(${TABLE})
@@ -82,6 +87,30 @@ foreach(row IN LISTS RAZU_BUNDLED)
         list(APPEND groups ${found})
     endif()
     string(APPEND heading_${found} "${package} ${version}: ${what}\n")
+    math(EXPR index "${index} + 1")
+endforeach()
+
+foreach(row IN LISTS RAZU_BUILT_HERE)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 source_dir)
+    list(GET fields 1 programs)
+    list(GET fields 2 what)
+    list(GET fields 3 licence)
+    foreach(field IN ITEMS Source Version)
+        execute_process(COMMAND dpkg-parsechangelog -l ${source_dir}/debian/changelog -S ${field}
+                        OUTPUT_VARIABLE ${field} OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "NOTICES.txt: ${source_dir} is not an unpacked Debian source package")
+        endif()
+    endforeach()
+    string(REPLACE " " " and " programs "${programs}")
+    string(APPEND text
+        "- ${what}: in ${programs}.\n"
+        "  Built by RAZU's build from Debian's source package ${Source} ${Version}.\n"
+        "  Licence: ${licence}.\n")
+    file(READ ${source_dir}/debian/copyright notices_${index})
+    list(APPEND groups ${index})
+    set(heading_${index} "${Source} ${Version} (source package): ${what}\n")
     math(EXPR index "${index} + 1")
 endforeach()
 

@@ -50,8 +50,8 @@
 #                           (scripts/lib/openpgp-sign.sh)
 #   RAZU_SIGN_AUTHENTICODE  a PKCS#12 code-signing certificate with its chain,
 #                           RAZU_SIGN_AUTHENTICODE_PASS the file holding its
-#                           password: signs razu.exe, razu-calc.exe and the
-#                           uninstaller before they are packed, then the
+#                           password: signs razu.exe, razu-calc.exe, nec2c.exe
+#                           and the uninstaller before they are packed, then the
 #                           installer (scripts/lib/authenticode.sh)
 #   RAZU_SIGN_TIMESTAMP     an RFC 3161 time-stamp server for those; without
 #                           one they are dated by the release

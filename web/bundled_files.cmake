@@ -32,7 +32,16 @@ string(CONCAT RAZU_NOTICES_INTRO
     "\n"
     "The copyright and licence notices follow the list, as each Debian package\n"
     "states them.\n")
+# The NEC-2 engine's module (engine/), where the build makes it, holds
+# Emscripten's run time too, and nec2c itself, which the build unpacks from
+# Debian's source package at RAZU_NEC2C_SOURCE_DIR and builds.
+set(engine_files)
+if(RAZU_NEC2C_SOURCE_DIR)
+    set(engine_files " nec2c.js nec2c.wasm")
+    set(RAZU_BUILT_HERE
+        "${RAZU_NEC2C_SOURCE_DIR}|nec2c.js nec2c.wasm|nec2c, Neoklis Kyriazis's C translation of the NEC-2 antenna modelling code, which the page runs only when asked for a model|public domain, with the request that software incorporating it stay public domain or under an open licence such as the GNU GPL or BSD")
+endif()
 set(RAZU_BUNDLED
-    "emscripten|razu.js razu.wasm|Emscripten's run time: the loader in razu.js, and in razu.wasm parts of musl (the C library), LLVM's libc++ and libc++abi (the C++ standard library), compiler-rt and dlmalloc, as Debian's Emscripten builds them|the MIT (Expat) licence or the University of Illinois/NCSA licence for Emscripten's own code, the MIT licence for musl, the Apache License 2.0 with LLVM exception or the NCSA licence for LLVM's libraries, public domain for dlmalloc|Apache-2.0"
+    "emscripten|razu.js razu.wasm${engine_files}|Emscripten's run time: the loader in each .js module, and in each .wasm module parts of musl (the C library), LLVM's libc++ and libc++abi (the C++ standard library), compiler-rt and dlmalloc, as Debian's Emscripten builds them|the MIT (Expat) licence or the University of Illinois/NCSA licence for Emscripten's own code, the MIT licence for musl, the Apache License 2.0 with LLVM exception or the NCSA licence for LLVM's libraries, public domain for dlmalloc|Apache-2.0"
     "fonts-wine|tahoma.ttf tahomabd.ttf|Wine's Tahoma-compatible fonts, regular and bold, in which the page draws the window's texts|the GNU Lesser General Public License version 2.1 or later|LGPL-2.1"
 )

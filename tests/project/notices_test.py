@@ -5,13 +5,16 @@
 of, at the versions installed, quotes each package's copyright file whole,
 and gives each licence it says it gives in full unchanged.
 
-    notices_test.py NOTICES.txt BUILD_DIR PROGRAM.exe.map...
-    notices_test.py NOTICES.txt --from FILE...
+    notices_test.py NOTICES.txt [--built-from DIR] BUILD_DIR PROGRAM.exe.map...
+    notices_test.py NOTICES.txt [--built-from DIR] --from FILE...
 
 With linker maps, what each Windows program holds is read from its map:
 the archives the linker took code from into it. With --from, the form holds
 parts of the packages that ship the files given (the fonts the web page
-serves, the compiler whose run time its module holds).
+serves, the compiler whose run time its module holds). With --built-from,
+the form also holds a Debian source package the build unpacked into DIR
+and built: NOTICES.txt names it at its version and quotes its
+debian/copyright whole.
 """
 import os
 import re
@@ -86,13 +89,36 @@ def licence_texts_given(notices):
     return given
 
 
+def built_from(source_dir, notices):
+    """What NOTICES.txt lacks of a source package built from source_dir."""
+    def field(name):
+        return subprocess.run(["dpkg-parsechangelog", "-l", f"{source_dir}/debian/changelog", "-S", name],
+                              capture_output=True, text=True, check=True).stdout.strip()
+    source, version = field("Source"), field("Version")
+    failures = []
+    if not re.search(rf"^  Built by RAZU's build from Debian's source package {re.escape(source)} "
+                     rf"{re.escape(version)}\.$", notices, re.MULTILINE):
+        failures.append(f"NOTICES.txt does not name the source package {source} {version}")
+    with open(f"{source_dir}/debian/copyright", encoding="utf-8") as text:
+        if text.read() not in notices:
+            failures.append(f"NOTICES.txt does not quote the copyright file of {source} whole")
+    return failures
+
+
 def main(argv):
+    failures = []
+    if len(argv) > 3 and argv[2] == "--built-from":
+        built = argv[3]
+        argv = argv[:2] + argv[4:]
+    else:
+        built = None
     if len(argv) < 4:
         sys.exit(__doc__)
     with open(argv[1], encoding="utf-8") as text:
         notices = text.read()
+    if built:
+        failures += built_from(built, notices)
     stated = listed(notices)
-    failures = []
     for program, held in holdings(argv).items():
         named = set(stated.get(program, {})) if program else {p for e in stated.values() for p in e}
         where = program or "the form"

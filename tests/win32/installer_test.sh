@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The RAZU developers
 # The Windows installer in Wine's prefix, as a user runs it silently:
-# razu.exe and razu-calc.exe under Program Files with the licence and the
-# notices beside them, a Start-menu shortcut and an uninstall entry; the
-# installed razu.exe works; the silent uninstaller leaves nothing of it
-# behind.
+# razu.exe and razu-calc.exe, and the other programs named (the NEC-2
+# engine nec2c.exe), under Program Files with the licence and the notices
+# beside them, a Start-menu shortcut and an uninstall entry; the installed
+# razu.exe works; the silent uninstaller leaves nothing of it behind.
 #
-#   installer_test.sh INSTALLER RAZU_EXE_TESTS COPYING NOTICES.txt
+#   installer_test.sh INSTALLER RAZU_EXE_TESTS COPYING NOTICES.txt [PROGRAM.exe...]
 #
 # Runs in the prefix WINEPREFIX, on the display DISPLAY.
 set -euo pipefail
@@ -15,6 +15,7 @@ installer=$1
 exe_tests=$2
 copying=$3
 notices=$4
+shift 4
 [ -f "$installer" ] || { echo "installer_test: no installer at $installer (build the target package)" >&2; exit 1; }
 
 folder="$WINEPREFIX/drive_c/Program Files/RAZU"
@@ -38,7 +39,7 @@ uninstall() {
 
 wine "$installer" /S
 
-for program in razu.exe razu-calc.exe; do
+for program in razu.exe razu-calc.exe "$@"; do
     [ -f "$folder/bin/$program" ] || fail "$program is not installed"
 done
 # The licence as the project states it, and the notices of what the
