@@ -138,16 +138,20 @@ async function startState(context, origin, helper, diagram) {
           'the field starts with 7100, focused and selected: ' + JSON.stringify(field));
     check((await labelTexts(page)).every(text => text === ''), 'the results start empty');
     // Tahoma from the system, or the page's own asked for before the
-    // window was built rather than once it is laid out.
+    // window was built rather than once it is laid out: of each weight, the
+    // part that holds the window's characters, and not the rest.
     const fonts = await page.evaluate(() => ({
-        requested: performance.getEntriesByType('resource').filter(e => /tahoma(bd)?\.ttf$/.test(e.name))
-            .map(e => e.startTime),
+        requested: performance.getEntriesByType('resource').filter(e => /\.woff2$/.test(e.name))
+            .map(e => [e.name.replace(/^.*\//, ''), e.startTime]).sort(),
         ready: performance.getEntriesByName('razu-ready')[0].startTime,
         local: document.fonts.check('16px "RAZU Tahoma"'),
     }));
-    check(fonts.requested.length === 2 ? fonts.requested.every(start => start < fonts.ready)
-                                       : fonts.requested.length === 0 && fonts.local,
-          'the fonts are the system\'s or asked for before the window is ready: ' + JSON.stringify(fonts));
+    check(fonts.requested.length ? JSON.stringify(fonts.requested.map(([name]) => name)) ===
+                                   JSON.stringify(['tahoma-start.woff2', 'tahomabd-start.woff2']) &&
+                                   fonts.requested.every(([, start]) => start < fonts.ready)
+                                 : fonts.local,
+          'the fonts are the system\'s or their start-up parts asked for before the window is ready: ' +
+          JSON.stringify(fonts));
     const names = await page.evaluate(() => ['EditFr', 'Button1', 'Button2'].map(
         id => document.getElementById(id).getAttribute('aria-label')));
     check(JSON.stringify(names) === JSON.stringify(['Fréquence en kilohertz', 'Calcul des longueurs',
@@ -170,6 +174,33 @@ async function startState(context, origin, helper, diagram) {
           `the diagram's pixels outside the components: ${differing} of ${compared} differ`);
     if (shots)
         await page.screenshot({path: path.join(shots, 'desktop-1280x800.png')});
+    await page.close();
+}
+
+// A character the window does not draw at start comes in the same font from
+// the rest of it, which is fetched only then: of the field's weight alone.
+async function fontsOnDemand(context, origin) {
+    const page = await open(context, origin);
+    const fonts = () => page.evaluate(() => ({
+        files: performance.getEntriesByType('resource').map(e => e.name.replace(/^.*\//, ''))
+            .filter(name => name.endsWith('.woff2')).sort(),
+        drawn: document.fonts.check('bold 16px "RAZU Tahoma"', 'ñ'),
+    }));
+    const before = await fonts();
+    await page.fill('#EditFr', 'ñ');
+    await page.evaluate(() => document.fonts.ready);
+    const after = await fonts();
+    // Where the system has Tahoma, nothing is fetched (the start state
+    // checks it).
+    if (before.files.length) {
+        check(JSON.stringify(before.files) === JSON.stringify(['tahoma-start.woff2', 'tahomabd-start.woff2']) &&
+              !before.drawn,
+              'at start the fonts\' other parts are neither fetched nor loaded: ' + JSON.stringify(before));
+        check(JSON.stringify(after.files) ===
+              JSON.stringify(['tahoma-start.woff2', 'tahomabd-rest.woff2', 'tahomabd-start.woff2']) && after.drawn,
+              'a letter beyond ASCII typed into the field brings the bold font\'s other part, and only it: ' +
+              JSON.stringify(after));
+    }
     await page.close();
 }
 
@@ -867,7 +898,7 @@ async function behindNginx(browser, helper, diagram, scratch) {
             {file: 'sw.js', type: 'application/javascript; charset=utf-8', gzip: true, cache: 'no-cache'},
             {file: 'manifest.webmanifest', type: 'application/manifest+json; charset=utf-8', gzip: true,
              cache: 'no-cache'},
-            {file: 'tahoma.ttf', type: 'font/ttf', gzip: true, cache: 'max-age=604800'},
+            {file: 'tahoma-start.woff2', type: 'font/woff2', gzip: false, cache: 'no-cache'},
             {file: 'antenna.png', type: 'image/png', gzip: false, cache: 'max-age=604800'},
         ];
         for (const f of files) {
@@ -906,6 +937,7 @@ async function main() {
         const context = await browser.newContext({viewport: {width: 1280, height: 800}, serviceWorkers: 'block'});
         const steps = [
             ['start state', () => startState(context, server.origin, helper, diagram)],
+            ['fonts on demand', () => fontsOnDemand(context, server.origin)],
             ['Calcul and the error box', () => calculations(context, server.origin)],
             ['keys', () => keys(context, server.origin)],
             ['the locale\'s separator', () => locale(browser, server.origin)],
