@@ -833,6 +833,12 @@ async function offline(browser, start = () => startServer(site), stop = stopServ
     await page.click('#Button1');
     check(JSON.stringify(await labelTexts(page)) === JSON.stringify(results7100),
           'with the network cut and the server stopped, a reload works and computes');
+    // The fonts' other parts were kept too: a letter of theirs still draws.
+    await page.fill('#EditFr', 'ñ');
+    check(await page.evaluate(async () => {
+        await document.fonts.ready;
+        return document.fonts.check('bold 16px "RAZU Tahoma"', 'ñ');
+    }), 'with the network cut, a letter beyond ASCII draws in the bold font\'s other part');
     // A link too, in a new tab: the worker's routes serve the page for it.
     const linked = await open(context, server.origin, '/#3600');
     check(JSON.stringify(await labelTexts(linked)) === JSON.stringify(results3600),
