@@ -2,19 +2,21 @@
 // SPDX-FileCopyrightText: 2026 The RAZU developers
 // The web page's start-up in headless Chromium: from navigation to the
 // first "Calcul" answered, beside a bare page showing only the diagram,
-// from navigation to the picture loaded, and beside the module floor, a
-// page with the diagram and the module only, to its first answer. Each run
-// opens the three in fresh browser contexts, alternating: a first visit
+// from navigation to the picture loaded, and beside two floors: the module
+// floor, a page with the diagram and the module only, to its first answer,
+// and the fonts' floor, the same with the fonts' files the window needs at
+// start fetched beside the module, to its answer with the fonts come. Each
+// run opens the four in fresh browser contexts, alternating: a first visit
 // (nothing cached), then a repeat visit in the same context (RAZU's and
 // the floor's from the service worker, the bare page's from the browser's
 // cache), then a later visit: the same again once the browser has stopped
 // the service worker, as it does after a while away from the page. Prints
 // the medians, the spread (lowest and highest) and the ratios to the bare
-// page and to the module floor, and for RAZU when its field takes typing:
+// page and to the floors, and for RAZU when its field takes typing:
 // the moment a text field first has the focus, with nothing between it and
 // the keyboard (no dialog open), beside the bare page's load.
 //
-//   node web_startup.js SITE_FOLDER BARE_FOLDER FLOOR_FOLDER RUNS
+//   node web_startup.js SITE_FOLDER BARE_FOLDER FLOOR_FOLDER FONTS_FLOOR_FOLDER RUNS
 'use strict';
 
 const path = require('path');
@@ -87,12 +89,15 @@ const median = values => sorted(values)[Math.floor(values.length / 2)];
 const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[values.length - 1].toFixed(0)}`;
 
 (async () => {
-    const [site, bare, floor, runs] = [process.argv[2], process.argv[3], process.argv[4], Number(process.argv[5] || 15)];
+    const [site, bare, floor, fontsFloor] = process.argv.slice(2, 6);
+    const runs = Number(process.argv[6] || 15);
     const pages = [
         {name: 'bare page', folder: bare, property: 'razuLoaded', worker: false},
         {name: 'module alone', folder: floor, property: 'razuAnswered', worker: true},
+        {name: 'module, fonts', folder: fontsFloor, property: 'razuAnswered', worker: true},
         {name: 'RAZU', folder: site, property: 'razuAnswered', worker: true},
     ];
+    const razu = pages[3];
     for (const page of pages) {
         page.server = await startServer(page.folder);
         page.times = Object.fromEntries(kinds.map(kind => [kind, []]));
@@ -125,20 +130,22 @@ const spread = values => `${sorted(values)[0].toFixed(0)} to ${sorted(values)[va
     for (const kind of kinds) {
         const bareTime = median(pages[0].times[kind]);
         const floorTime = median(pages[1].times[kind]);
+        const fontsFloorTime = median(pages[2].times[kind]);
         console.log(`  ${kind} visit:`);
         for (const page of pages) {
             const time = median(page.times[kind]);
-            console.log(`    ${page.name.padEnd(12)} ${time.toFixed(1).padStart(6)} ms (${spread(page.times[kind])})` +
+            console.log(`    ${page.name.padEnd(13)} ${time.toFixed(1).padStart(6)} ms (${spread(page.times[kind])})` +
                         (page === pages[0] ? '' : `: ${(time / bareTime).toFixed(2)}x the bare page`) +
-                        (page === pages[2] ? `, ${(time / floorTime).toFixed(2)}x the module floor` : ''));
+                        (page === razu ? `, ${(time / floorTime).toFixed(2)}x the module floor, ` +
+                                         `${(time / fontsFloorTime).toFixed(2)}x the fonts' floor` : ''));
         }
-        const typable = pages[2].typable[kind];
-        if (typable.length === pages[2].times[kind].length) {
+        const typable = razu.typable[kind];
+        if (typable.length === razu.times[kind].length) {
             const time = median(typable);
             console.log(`    RAZU's field takes typing ${time.toFixed(1).padStart(6)} ms (${spread(typable)}): ` +
                         `${(time / bareTime).toFixed(2)}x the bare page's load`);
         } else {
-            console.log(`    RAZU's field took typing in ${typable.length} of ${pages[2].times[kind].length} visits`);
+            console.log(`    RAZU's field took typing in ${typable.length} of ${razu.times[kind].length} visits`);
         }
     }
 })().catch(error => {

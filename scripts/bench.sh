@@ -140,25 +140,46 @@ windows() {
 
 web() {
     echo "== Web page: the site's size and its start-up in headless Chromium beside the diagram alone"
-    echo "   (goals: the module under 100 KB gzipped; each visit's first answer within 1.10x the module floor's,"
-    echo "   the field taking typing within 1.2x the bare page's load; Lighthouse 100 for accessibility, best"
-    echo "   practices and SEO, 90 or more for mobile performance)"
+    echo "   (goals: the module under 100 KB gzipped; a first visit fetching at most 150 KB before its first"
+    echo "   answer; each visit's first answer within 1.10x the fonts' floor's, the field taking typing within"
+    echo "   1.2x the bare page's load; Lighthouse 100 for accessibility, best practices and SEO, 90 or more for"
+    echo "   mobile performance)"
     bash "$root/scripts/web.sh" driver >/dev/null
-    local site=$root/build-web/site file total=0 module=0 picture size
+    local site=$root/build-web/site file total=0 module=0 fonts=0 picture size
     gz() { gzip -9c "$1" | wc -c; }
     picture=$(gz "$site/antenna.png")
     for file in "$site"/*; do
         size=$(gz "$file")
         total=$((total + size))
-        case ${file##*/} in razu.js | razu.wasm) module=$((module + size)) ;; esac
+        case ${file##*/} in
+            razu.js | razu.wasm) module=$((module + size)) ;;
+            *.woff2) fonts=$((fonts + size)) ;;
+        esac
     done
-    local fonts=$(($(gz "$site/tahoma.ttf") + $(gz "$site/tahomabd.ttf")))
     printf '  gzipped: the diagram %d bytes; the whole site %d bytes: %sx\n' "$picture" "$total" \
         "$(ratio "$total" "$picture")"
-    printf '  of which the module (razu.js + razu.wasm) %d bytes (%sx the diagram), the two fonts %d bytes\n' \
+    printf '  of which the module (razu.js + razu.wasm) %d bytes (%sx the diagram), the fonts %d bytes\n' \
         "$module" "$(ratio "$module" "$picture")" "$fonts"
     printf '  without the fonts, which a system with Tahoma never fetches: %sx the diagram\n' \
         "$(ratio $((total - fonts)) "$picture")"
+    # What a first visit fetches before its first answer where the system
+    # has no Tahoma, as the hosting example sends it (gzip at its level 6,
+    # the pictures and the fonts as they are); the service worker's copy of
+    # the rest comes after.
+    local wire=0 start_fonts=0 start_files=(index.html razu.css razu-page.js razu.js razu.wasm antenna.png)
+    for file in "$site"/*-start.woff2; do
+        start_files+=("${file##*/}")
+        start_fonts=$((start_fonts + $(wc -c <"$file")))
+    done
+    for file in "${start_files[@]}"; do
+        case $file in
+            *.png | *.woff2) size=$(wc -c <"$site/$file") ;;
+            *) size=$(gzip -6c "$site/$file" | wc -c) ;;
+        esac
+        wire=$((wire + size))
+    done
+    printf '  a first visit before its first answer, without Tahoma: %d bytes on the wire, of which the fonts %d\n' \
+        "$wire" "$start_fonts"
     # The bare page: the diagram alone.
     local bare=$scratch/bare
     mkdir -p "$bare"
@@ -177,8 +198,23 @@ web() {
         printf '<script src="razu.js" defer></script>\n<script src="web_module_floor.js" defer></script>\n'
         printf '<img src="antenna.png" width="491" height="233" alt="">\n'
     } >"$floor/index.html"
+    # The fonts' floor: the same, with the fonts' files the window needs at
+    # start preloaded beside the module, as a page without a style sheet
+    # would fetch them.
+    local fonts_floor=$scratch/fonts-floor
+    mkdir -p "$fonts_floor"
+    cp -R "$floor/." "$fonts_floor/"
+    {
+        printf '<!DOCTYPE html>\n<title>fonts floor</title>\n'
+        printf '<link rel="preload" href="razu.wasm" as="fetch" type="application/wasm" crossorigin>\n'
+        for file in "$site"/*-start.woff2; do
+            printf '<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>\n' "${file##*/}"
+        done
+        printf '<script src="razu.js" defer></script>\n<script src="web_module_floor.js" defer></script>\n'
+        printf '<img src="antenna.png" width="491" height="233" alt="">\n'
+    } >"$fonts_floor/index.html"
     RAZU_NODE_MODULES=$root/build-web/npm/node_modules \
-        node "$root/bench/web_startup.js" "$site" "$bare" "$floor" "$runs"
+        node "$root/bench/web_startup.js" "$site" "$bare" "$floor" "$fonts_floor" "$runs"
     # Lighthouse, as pinned in bench/web, in the build folder; it drives
     # Debian's chromium.
     local npm_dir=$root/build-web/npm-bench

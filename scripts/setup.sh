@@ -6,7 +6,7 @@
 #   setup.sh run     building razu and running it (scripts/run.sh): nothing
 #                    more, recommended packages left out
 #   setup.sh web     that, and what building the web page needs
-#                    (scripts/web.sh): Emscripten and Node
+#                    (scripts/web.sh): Emscripten, Node and fontTools
 #   setup.sh test    that, and everything the tests, benchmarks and checks
 #                    need (scripts/test.sh); generates the locales they use
 #
@@ -25,8 +25,9 @@ run_packages=(
 )
 # What the ARM builds of the window link to, for each ARM architecture.
 arm_packages=(qt6-base-dev libgl-dev libcups2-dev zlib1g-dev)
-# Building the web page: the core in WebAssembly, Node to run its tools.
-web_packages=(emscripten nodejs)
+# Building the web page: the core in WebAssembly, Node to run its tools,
+# fontTools with its WOFF2 compression to cut the served fonts.
+web_packages=(emscripten nodejs fonttools python3-brotli)
 test_packages=(
     # the unit tests and benchmarks, and the reader of their table of
     # cases (header-only, so the cross builds use it too)

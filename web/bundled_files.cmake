@@ -21,9 +21,18 @@ string(CONCAT RAZU_NOTICES_INTRO
     "below, as Debian ships them. Their sources are in Debian's source\n"
     "packages named with them (apt-get source, or https://sources.debian.org).\n"
     "\n"
-    "The fonts tahoma.ttf and tahomabd.ttf are Wine's, unchanged, under the\n"
-    "GNU Lesser General Public License version 2.1 or later, whose full text\n"
-    "follows the notices. Their source, the font sources fonts/tahoma.sfd and\n"
+    "The fonts tahoma-start.woff2 and tahoma-rest.woff2 (regular), and\n"
+    "tahomabd-start.woff2 and tahomabd-rest.woff2 (bold), are Wine's\n"
+    "tahoma.ttf and tahomabd.ttf, under the GNU Lesser General Public License\n"
+    "version 2.1 or later, whose full text follows the notices. RAZU's build\n"
+    "changed them only thus: each font is cut in two by character with\n"
+    "fontTools' pyftsubset (printable ASCII and the characters the page\n"
+    "shows at start, and all the others, each part with the letters a\n"
+    "hinter measures the font by), the glyphs' names and FontForge's own two\n"
+    "tables (BDF, FFTM) left out, and each part stored as WOFF2; every glyph,\n"
+    "its hinting and bitmaps, and every name record, the fonts' copyright and\n"
+    "licence among them, are kept. How is in RAZU's source\n"
+    "(web/CMakeLists.txt). Their source, the font sources fonts/tahoma.sfd and\n"
     "fonts/tahomabd.sfd, is in Debian's source package wine of the version\n"
     "named below, which anyone can get from Debian's archive\n"
     "(apt-get source wine=<version>, or\n"
@@ -43,5 +52,5 @@ if(RAZU_NEC2C_SOURCE_DIR)
 endif()
 set(RAZU_BUNDLED
     "emscripten|razu.js razu.wasm${engine_files}|Emscripten's run time: the loader in each .js module, and in each .wasm module parts of musl (the C library), LLVM's libc++ and libc++abi (the C++ standard library), compiler-rt and dlmalloc, as Debian's Emscripten builds them|the MIT (Expat) licence or the University of Illinois/NCSA licence for Emscripten's own code, the MIT licence for musl, the Apache License 2.0 with LLVM exception or the NCSA licence for LLVM's libraries, public domain for dlmalloc|Apache-2.0"
-    "fonts-wine|tahoma.ttf tahomabd.ttf|Wine's Tahoma-compatible fonts, regular and bold, in which the page draws the window's texts|the GNU Lesser General Public License version 2.1 or later|LGPL-2.1"
+    "fonts-wine|tahoma-start.woff2 tahoma-rest.woff2 tahomabd-start.woff2 tahomabd-rest.woff2|Wine's Tahoma-compatible fonts, regular and bold, in which the page draws the window's texts|the GNU Lesser General Public License version 2.1 or later|LGPL-2.1"
 )

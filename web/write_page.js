@@ -9,7 +9,13 @@
 // the whole window in its first frame, and its field takes typing, before
 // the module has come. Nothing here words a text of its own.
 //
-//   node write_page.js MODULE.js PAGE.html.in STYLE.css PAGE.html STYLE_OUT.css
+// It also writes which characters the page draws in the window's font
+// before and at its first answer, and which it does not, as Unicode ranges:
+// into the style sheet's @font-face rules, and into two files from which
+// the build cuts each font in the same two parts (web/CMakeLists.txt), so
+// that the browser fetches only the first part at start.
+//
+//   node write_page.js MODULE.js PAGE.html.in STYLE.css PAGE.html STYLE_OUT.css START_RANGES OTHER_RANGES
 'use strict';
 
 const fs = require('fs');
@@ -99,6 +105,58 @@ function styleRules(form) {
     return rules.join('\n');
 }
 
+// The characters of the lengths' texts, in metres ("20.12m", "20,12m") and
+// in feet and inches (`66' 0 1/8"`), with the sign of a negative one: the
+// first answer draws them in the window and the cut list.
+const kLengthCharacters = '0123456789.,m-\'" /';
+// An empty label's blank (razu.css).
+const kEmptyLabel = '\u00a0';
+// Printable ASCII, what a keyboard without accents types. A text drawn
+// from both parts of a font is shaped in one run a part, which can move its
+// glyphs by a fraction of a pixel from where the whole font puts them; with
+// these in the first part, such a text stays in one part, drawn as before.
+const kAscii = String.fromCharCode(...Array.from({length: 0x7f - 0x20}, (_, i) => 0x20 + i));
+
+// The code points the page draws in the window's font from its start to
+// its first answer: the window's texts, the cut list's terms, and the
+// lengths' characters; and printable ASCII.
+function startCodePoints(form) {
+    const byRole = role => form.components.find(c => c.role === role);
+    const texts = [...form.components.filter(c => c.kind !== 'picture').map(c => c.text || ''),
+                   byRole('frequency').accessibleName, ...form.longueurs.map(role => byRole(role).accessibleDescription),
+                   kLengthCharacters, kEmptyLabel, kAscii];
+    return [...new Set([...texts.join('')].map(c => c.codePointAt(0)))].sort((a, b) => a - b);
+}
+
+// Sorted code points as CSS's Unicode ranges ("U+20, U+2C-39"), and the
+// ranges of all the others.
+const kLastCodePoint = 0x10ffff;
+function ranges(codePoints) {
+    const found = [];
+    for (const code of codePoints) {
+        const last = found[found.length - 1];
+        if (last && last[1] === code - 1)
+            last[1] = code;
+        else
+            found.push([code, code]);
+    }
+    return found;
+}
+function complement(codePoints) {
+    const others = [];
+    let next = 0;
+    for (const [first, last] of ranges(codePoints)) {
+        if (first > next)
+            others.push([next, first - 1]);
+        next = last + 1;
+    }
+    if (next <= kLastCodePoint)
+        others.push([next, kLastCodePoint]);
+    return others;
+}
+const hex = code => code.toString(16).toUpperCase();
+const unicodeRange = found => found.map(([first, last]) => 'U+' + hex(first) + (last > first ? '-' + hex(last) : ''));
+
 // Replaces each @NAME@ of the template in one pass, so that no value is
 // read as a template in its turn. Each name must be there, and no other.
 function filled(template, values) {
@@ -115,9 +173,10 @@ function filled(template, values) {
     return text;
 }
 
-async function main([moduleFile, pageIn, styleIn, pageOut, styleOut]) {
-    if (!styleOut)
-        throw new Error('usage: node write_page.js MODULE.js PAGE.html.in STYLE.css PAGE.html STYLE_OUT.css');
+async function main([moduleFile, pageIn, styleIn, pageOut, styleOut, startOut, otherOut]) {
+    if (!otherOut)
+        throw new Error('usage: node write_page.js MODULE.js PAGE.html.in STYLE.css PAGE.html STYLE_OUT.css ' +
+                        'START_RANGES OTHER_RANGES');
     const factory = require(path.resolve(moduleFile));
     const module = await factory({wasmBinary: fs.readFileSync(moduleFile.replace(/\.js$/, '.wasm'))});
     const form = JSON.parse(module.UTF8ToString(module._razu_form_json()));
@@ -128,9 +187,15 @@ async function main([moduleFile, pageIn, styleIn, pageOut, styleOut]) {
         CUT_LIST: cutListMarkup(form),
         ERROR_CAPTION: escaped(form.errorCaption),
     }));
-    fs.writeFileSync(styleOut, fs.readFileSync(styleIn, 'utf8') +
-                     "\n/* The window's size and its components', written from its description. */\n" +
-                     styleRules(form) + '\n');
+    const start = startCodePoints(form);
+    const startRanges = unicodeRange(ranges(start));
+    const otherRanges = unicodeRange(complement(start));
+    fs.writeFileSync(styleOut, filled(fs.readFileSync(styleIn, 'utf8'), {
+        START_CHARACTERS: startRanges.join(', '),
+        OTHER_CHARACTERS: otherRanges.join(', '),
+    }) + "\n/* The window's size and its components', written from its description. */\n" + styleRules(form) + '\n');
+    fs.writeFileSync(startOut, startRanges.join('\n') + '\n');
+    fs.writeFileSync(otherOut, otherRanges.join('\n') + '\n');
 }
 
 main(process.argv.slice(2)).catch(error => {

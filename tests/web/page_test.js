@@ -51,6 +51,7 @@ test('web page', async t => {
         await session.start();
         await t.test('the window', async t => {
             await step(t, 'start state', t => windowSteps.startState(t, session));
+            await step(t, 'fonts on demand', t => windowSteps.fontsOnDemand(t, session));
             await step(t, 'Calcul and the error box', t => windowSteps.calculations(t, session, cases));
             await step(t, 'keys', t => windowSteps.keys(t, session, cases));
             await step(t, 'the locale\'s separator', t => windowSteps.locale(t, session, cases));

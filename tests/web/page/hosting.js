@@ -33,7 +33,7 @@ async function behindNginx(t, s, cases) {
                 {file: 'sw.js', type: 'application/javascript; charset=utf-8', gzip: true, cache: 'no-cache'},
                 {file: 'manifest.webmanifest', type: 'application/manifest+json; charset=utf-8', gzip: true,
                  cache: 'no-cache'},
-                {file: 'tahoma.ttf', type: 'font/ttf', gzip: true, cache: 'max-age=604800'},
+                {file: 'tahoma-start.woff2', type: 'font/woff2', gzip: false, cache: 'no-cache'},
                 {file: 'antenna.png', type: 'image/png', gzip: false, cache: 'max-age=604800'},
             ];
             for (const f of files) {

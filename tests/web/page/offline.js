@@ -45,6 +45,12 @@ async function offline(t, s, cases, start = () => startServer(s.site), stop = st
         await page.click('#Button1');
         assert.deepEqual(await labelTexts(page), cases.worked(startText).metres,
                          'with the network cut and the server stopped, a reload works and computes');
+        // The fonts' other parts were kept too: a letter of theirs still draws.
+        await page.fill('#EditFr', 'ñ');
+        assert.ok(await page.evaluate(async () => {
+            await document.fonts.ready;
+            return document.fonts.check('bold 16px "RAZU Tahoma"', 'ñ');
+        }), 'with the network cut, a letter beyond ASCII draws in the bold font\'s other part');
         // A link too, in a new tab: the worker's routes serve the page for it.
         const linked = await s.open(context, server.origin, '/#3600');
         assert.deepEqual(await labelTexts(linked), cases.worked('3600').metres,

@@ -29,16 +29,20 @@ async function startState(t, s, context = s.context, origin = s.origin) {
     });
     await t.test('the fonts', async () => {
         // Tahoma from the system, or the page's own asked for before the
-        // window was built rather than once it is laid out.
+        // window was built rather than once it is laid out: of each weight, the
+        // part that holds the window's characters, and not the rest.
         const fonts = await page.evaluate(() => ({
-            requested: performance.getEntriesByType('resource').filter(e => /tahoma(bd)?\.ttf$/.test(e.name))
-                .map(e => e.startTime),
+            requested: performance.getEntriesByType('resource').filter(e => /\.woff2$/.test(e.name))
+                .map(e => [e.name.replace(/^.*\//, ''), e.startTime]).sort(),
             ready: performance.getEntriesByName('razu-ready')[0].startTime,
             local: document.fonts.check('16px "RAZU Tahoma"'),
         }));
-        assert.ok(fonts.requested.length === 2 ? fonts.requested.every(start => start < fonts.ready)
-                                               : fonts.requested.length === 0 && fonts.local,
-                  'the fonts are the system\'s or asked for before the window is ready: ' + JSON.stringify(fonts));
+        assert.ok(fonts.requested.length ? JSON.stringify(fonts.requested.map(([name]) => name)) ===
+                                           JSON.stringify(['tahoma-start.woff2', 'tahomabd-start.woff2']) &&
+                                           fonts.requested.every(([, start]) => start < fonts.ready)
+                                         : fonts.local,
+                  'the fonts are the system\'s or their start-up parts asked for before the window is ready: ' +
+                  JSON.stringify(fonts));
     });
     await t.test('what screen readers read', async () => {
         const names = await page.evaluate(() => ['EditFr', 'Button1', 'Button2'].map(
@@ -65,6 +69,34 @@ async function startState(t, s, context = s.context, origin = s.origin) {
                   `the diagram's pixels outside the components: ${differing} of ${compared} differ`);
         if (s.shots)
             await page.screenshot({path: s.shot('desktop-1280x800.png')});
+    });
+    await page.close();
+}
+
+// A character the window does not draw at start comes in the same font from
+// the rest of it, which is fetched only then: of the field's weight alone.
+async function fontsOnDemand(t, s, context = s.context, origin = s.origin) {
+    const page = await s.open(context, origin);
+    const fonts = () => page.evaluate(() => ({
+        files: performance.getEntriesByType('resource').map(e => e.name.replace(/^.*\//, ''))
+            .filter(name => name.endsWith('.woff2')).sort(),
+        drawn: document.fonts.check('bold 16px "RAZU Tahoma"', 'ñ'),
+    }));
+    const before = await fonts();
+    await page.fill('#EditFr', 'ñ');
+    await page.evaluate(() => document.fonts.ready);
+    const after = await fonts();
+    // Where the system has Tahoma, nothing is fetched (the start state
+    // checks it).
+    await t.test('the other parts fetched only for their letters', {skip: before.files.length ? false :
+                                                                     'the system has Tahoma'}, () => {
+        assert.ok(JSON.stringify(before.files) === JSON.stringify(['tahoma-start.woff2', 'tahomabd-start.woff2']) &&
+                  !before.drawn,
+                  'at start the fonts\' other parts are neither fetched nor loaded: ' + JSON.stringify(before));
+        assert.ok(JSON.stringify(after.files) ===
+                  JSON.stringify(['tahoma-start.woff2', 'tahomabd-rest.woff2', 'tahomabd-start.woff2']) && after.drawn,
+                  'a letter beyond ASCII typed into the field brings the bold font\'s other part, and only it: ' +
+                  JSON.stringify(after));
     });
     await page.close();
 }
@@ -259,4 +291,4 @@ async function screens(t, s) {
     }
 }
 
-module.exports = {startState, calculations, keys, locale, screens};
+module.exports = {startState, fontsOnDemand, calculations, keys, locale, screens};
