@@ -15,11 +15,11 @@ namespace {
 using razu::cases::ParseCaseTable;
 
 const std::string kRow =
-    R"({"name": "7100", "text": "7100", "separator": ".", "frequency_khz": 7100,
-        "metres": ["20.12m", "6.34m", "10.04m", "10.04m"]})";
+    R"({"name": "row", "text": "1", "separator": ".", "frequency_khz": 1,
+        "metres": ["a", "b", "c", "d"]})";
 
 std::string Table(const std::string& calcul, const std::string& noChange, const std::string& badText,
-                  const std::string& widening = R"({"wide": "7100", "narrow": "7100"})")
+                  const std::string& widening = R"({"wide": "row", "narrow": "row"})")
 {
     return R"({"calcul": [)" + calcul + R"(], "no_change": [)" + noChange + R"(], "bad_text": [)" + badText
            + R"(], "widening": )" + widening + "}";
@@ -32,7 +32,7 @@ TEST(CaseTable, ReadsAWholeTable)
 {
     const razu::cases::CaseTable table = ParseCaseTable(Table(kRow, kNoChange, kBadText));
     ASSERT_EQ(table.calcul.size(), 1u);
-    EXPECT_EQ(table.calcul[0].metres[razu::Longueur::Spacing], "6.34m");
+    EXPECT_EQ(table.calcul[0].metres[razu::Longueur::Spacing], "b");
     EXPECT_FALSE(table.calcul[0].feet);
     EXPECT_EQ(table.badText[0].terminalMessage, "m") << "the box's message when razu-calc's is not given";
 }
@@ -49,10 +49,10 @@ TEST(CaseTable, RefusesWhatWouldTestNothing)
         {"no bad text", Table(kRow, kNoChange, "")},
         {"a bad text without its message", Table(kRow, kNoChange, R"({"name": "letters", "text": "abc"})")},
         {"three lengths",
-         Table(R"({"name": "7100", "text": "7100", "separator": ".", "frequency_khz": 7100,
-                   "metres": ["20.12m", "6.34m", "10.04m"]})",
+         Table(R"({"name": "row", "text": "1", "separator": ".", "frequency_khz": 1,
+                   "metres": ["a", "b", "c"]})",
                kNoChange, kBadText)},
-        {"a widening naming no row", Table(kRow, kNoChange, kBadText, R"({"wide": "1", "narrow": "7100"})")},
+        {"a widening naming no row", Table(kRow, kNoChange, kBadText, R"({"wide": "another", "narrow": "row"})")},
     };
     for (const auto& table : refused)
         EXPECT_THROW(ParseCaseTable(table.json), std::runtime_error) << table.what;

@@ -4,6 +4,7 @@
 // first print from the folders the program looks in, whose failures reach
 // the window as the very errors the printout throws.
 
+#include "case_table.h"
 #include "error_display.h"
 #include "message_box_watch.h"
 #include "print_attempt.h"
@@ -76,9 +77,10 @@ void PrintoutModuleTest::windowWithoutItsModuleShowsWhereItLooked()
         QVERIFY2(box->text.contains(QDir::toNativeSeparators(folder)), qPrintable(box->text));
     QCOMPARE(box->icon, QMessageBox::Critical);
 
-    form.EditFr->setText(QStringLiteral("7100"));
+    const razu::cases::CalculCase& row = razu::cases::Cases().Calcul("7100");
+    form.EditFr->setText(QString::fromStdString(row.text));
     QVERIFY(!WatchForMessageBox([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); }));
-    QCOMPARE(form.LabelLongueurA->text(), QStringLiteral("20.12m"));
+    QCOMPARE(form.LabelLongueurA->text(), QString::fromStdString(row.metres[razu::Longueur::LowerWire]));
 }
 
 void PrintoutModuleTest::folderWithoutTheModuleIsPassedOver()

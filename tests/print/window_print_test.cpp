@@ -4,6 +4,7 @@
 // of the program: the run's printer is made at the first print and kept, so
 // the steps below run in order, each on the state the one before left.
 
+#include "case_table.h"
 #include "error_display.h"
 #include "print_attempt.h"
 #include "printer_object.h"
@@ -157,8 +158,10 @@ void WindowPrintTest::printBeforeAnyCalculationHasEmptyLabels()
 void WindowPrintTest::printShowsTheWindowAsItIs()
 {
     QTest::mouseClick(m_form->Button1, Qt::LeftButton);
-    const QStringList results{QStringLiteral("20.12m"), QStringLiteral("6.34m"), QStringLiteral("10.04m"),
-                              QStringLiteral("10.04m")};
+    // The field's start text, 7100, as the shared cases give it.
+    QStringList results;
+    for (const std::string& text : razu::cases::Cases().Calcul("7100").metres.texts)
+        results << QString::fromStdString(text);
     QCOMPARE(Results(*m_form), results);
     // A frequency typed but not calculated yet shows as it stands.
     m_form->EditFr->setText(QStringLiteral("3600"));

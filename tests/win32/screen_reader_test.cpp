@@ -15,9 +15,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "case_table.h"
 #include "razu_process.h"
 
 namespace {
@@ -27,6 +29,16 @@ std::wstring g_program;
 // MinGW's oleacc import library resolves IID_IAccessible to an import
 // thunk, not to the identifier: the interface's own declaration has it.
 const IID kIAccessible = __uuidof(IAccessible);
+
+// The lengths of a row of the shared cases (tests/cases/cases.json), in
+// the order of the labels; they are ASCII.
+std::vector<std::wstring> Lengths(std::string_view row)
+{
+    std::vector<std::wstring> lengths;
+    for (const std::string& text : razu::cases::Cases().Calcul(row).metres.texts)
+        lengths.emplace_back(text.begin(), text.end());
+    return lengths;
+}
 
 struct Read {
     std::wstring name;
@@ -180,6 +192,7 @@ TEST_F(ScreenReaderTest, FindsTheFieldWithItsNameAndValueAndTheButtonsByWhatThey
 TEST_F(ScreenReaderTest, DescribesEachResultByWhatItMeasures)
 {
     Calcul(L"7100");
+    const std::vector<std::wstring> results = Lengths("7100");
     const std::vector<Read> walk = Walk(m_razu.Form());
     std::vector<std::pair<std::wstring, std::wstring>> described;
     for (const Read& read : walk)
@@ -187,10 +200,10 @@ TEST_F(ScreenReaderTest, DescribesEachResultByWhatItMeasures)
             described.emplace_back(read.name, read.description);
     std::ranges::sort(described);
     std::vector<std::pair<std::wstring, std::wstring>> expected = {
-        {L"20.12m", L"Longueur du fil inf\u00e9rieur"},
-        {L"6.34m", L"\u00c9cartement entre les deux fils"},
-        {L"10.04m", L"Longueur de la moiti\u00e9 gauche du fil sup\u00e9rieur"},
-        {L"10.04m", L"Longueur de la moiti\u00e9 droite du fil sup\u00e9rieur"},
+        {results[0], L"Longueur du fil inf\u00e9rieur"},
+        {results[1], L"\u00c9cartement entre les deux fils"},
+        {results[2], L"Longueur de la moiti\u00e9 gauche du fil sup\u00e9rieur"},
+        {results[3], L"Longueur de la moiti\u00e9 droite du fil sup\u00e9rieur"},
         {L"KHz", L"Unit\u00e9 de la fr\u00e9quence"},
     };
     std::ranges::sort(expected);
@@ -201,20 +214,22 @@ TEST_F(ScreenReaderTest, ReadsTheResultsOfTheLastCalculOnly)
 {
     const std::vector<std::wstring> before = ShownNames(Walk(m_razu.Form()));
 
+    const std::vector<std::wstring> results7100 = Lengths("7100");
+    const std::vector<std::wstring> results3600 = Lengths("3600");
     Calcul(L"7100");
     std::vector<std::wstring> names = ShownNames(Walk(m_razu.Form()));
-    for (const wchar_t* result : {L"20.12m", L"6.34m", L"10.04m"})
-        EXPECT_TRUE(Holds(names, result)) << "7100: no " << testing::PrintToString(std::wstring(result));
-    EXPECT_EQ(std::ranges::count(names, L"10.04m"), 2) << "both halves of the upper wire";
+    for (const std::wstring& result : results7100)
+        EXPECT_TRUE(Holds(names, result)) << "7100: no " << testing::PrintToString(result);
+    EXPECT_EQ(std::ranges::count(names, results7100[2]), 2) << "both halves of the upper wire";
     EXPECT_TRUE(Holds(names, L"KHz"));
     EXPECT_EQ(names.size(), before.size()) << "the results are the labels there from the start";
 
     Calcul(L"3600");
     names = ShownNames(Walk(m_razu.Form()));
-    for (const wchar_t* result : {L"39.63m", L"12.50m", L"19.79m"})
-        EXPECT_TRUE(Holds(names, result)) << "3600: no " << testing::PrintToString(std::wstring(result));
-    for (const wchar_t* old : {L"20.12m", L"6.34m", L"10.04m"})
-        EXPECT_FALSE(Holds(names, old)) << "3600: still " << testing::PrintToString(std::wstring(old));
+    for (const std::wstring& result : results3600)
+        EXPECT_TRUE(Holds(names, result)) << "3600: no " << testing::PrintToString(result);
+    for (const std::wstring& old : results7100)
+        EXPECT_FALSE(Holds(names, old)) << "3600: still " << testing::PrintToString(old);
     const std::vector<Read> walk = Walk(m_razu.Form());
     const auto field = std::ranges::find(walk, L"3600", &Read::value);
     ASSERT_NE(field, walk.end()) << "the field's new value";
