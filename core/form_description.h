@@ -40,16 +40,17 @@ constexpr std::size_t IndexOf(Role role)
     return static_cast<std::size_t>(role);
 }
 
+// The label that shows each length, in the order of the lengths. A length
+// added without its label here is left the picture's role, which the checks
+// after the description refuse.
+inline constexpr std::array<Role, kLongueurCount> kLabelsOfLongueurs{
+    Role::LowerWire, Role::Spacing, Role::LeftHalf, Role::RightHalf,
+};
+
 // The label that shows a length.
 constexpr Role LabelOf(Longueur longueur)
 {
-    switch (longueur) {
-    case Longueur::LowerWire: return Role::LowerWire;
-    case Longueur::Spacing: return Role::Spacing;
-    case Longueur::LeftHalf: return Role::LeftHalf;
-    case Longueur::RightHalf: return Role::RightHalf;
-    }
-    return Role::Picture;
+    return kLabelsOfLongueurs.at(static_cast<std::size_t>(longueur));
 }
 
 // Values of a kind per component, reached by role.
@@ -165,9 +166,13 @@ static_assert([] {
 
 // Each length has a label of its own.
 static_assert([] {
-    for (const Longueur longueur : kLongueurs)
+    for (const Longueur longueur : kLongueurs) {
         if (kForm1[LabelOf(longueur)].kind != ComponentKind::Label)
             return false;
+        for (const Longueur other : kLongueurs)
+            if (other != longueur && LabelOf(other) == LabelOf(longueur))
+                return false;
+    }
     return true;
 }());
 
