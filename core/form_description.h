@@ -176,6 +176,38 @@ static_assert([] {
     return true;
 }());
 
+// How many components take the focus.
+inline constexpr std::size_t kTabStopCount = [] {
+    std::size_t count = 0;
+    for (const ComponentDescription& component : kForm1.components)
+        count += component.tabOrder >= 0;
+    return count;
+}();
+
+// The roles of the components that take the focus, in the order the
+// keyboard moves between them: the one order every front end gives its
+// controls.
+inline constexpr std::array<Role, kTabStopCount> kTabOrder = [] {
+    std::array<Role, kTabStopCount> order{};
+    for (const ComponentDescription& component : kForm1.components)
+        if (component.tabOrder >= 0)
+            order.at(static_cast<std::size_t>(component.tabOrder)) = component.role;
+    return order;
+}();
+
+// Each place in the tab order is taken once, and by one that takes the
+// focus: the positions run from 0 without a gap.
+static_assert([] {
+    for (std::size_t i = 0; i < kTabOrder.size(); ++i) {
+        if (kForm1[kTabOrder[i]].tabOrder != static_cast<int>(i))
+            return false;
+        const ComponentKind kind = kForm1[kTabOrder[i]].kind;
+        if (kind != ComponentKind::Edit && kind != ComponentKind::Button)
+            return false;
+    }
+    return true;
+}());
+
 // The role of the component of that name, if there is one: for what knows
 // the components by their names (tests, tools).
 constexpr std::optional<Role> RoleNamed(std::string_view name)

@@ -153,16 +153,8 @@ void TForm1::CreateComponents(bool transparentLabels)
 
 void TForm1::SetTabOrder()
 {
-    std::vector<const ComponentDescription*> order;
-    for (const ComponentDescription& component : kForm1.components)
-        if (component.tabOrder >= 0)
-            order.push_back(&component);
-    std::ranges::sort(order, {}, &ComponentDescription::tabOrder);
-    const auto toBottom = [](HWND window) {
-        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    };
-    for (const ComponentDescription* component : order)
-        toBottom(m_controls[component->role]);
+    for (const Role role : kTabOrder)
+        SetWindowPos(m_controls[role], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 HWND TForm1::CreateControl(const ComponentDescription& description, const ComponentLayout& layout)

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QString>
 
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -76,13 +75,8 @@ void TForm1::CreateComponents()
     Button1 = Widget<TButton>(Role::Calcul);
     Button2 = Widget<TButton>(Role::Print);
 
-    std::vector<const ComponentDescription*> tabOrder;
-    for (const ComponentDescription& component : kForm1.components)
-        if (component.tabOrder >= 0)
-            tabOrder.push_back(&component);
-    std::ranges::sort(tabOrder, {}, &ComponentDescription::tabOrder);
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(m_components[tabOrder[i - 1]->role], m_components[tabOrder[i]->role]);
+    for (std::size_t i = 1; i < kTabOrder.size(); ++i)
+        setTabOrder(m_components[kTabOrder[i - 1]], m_components[kTabOrder[i]]);
 
     // From now on the window follows its components whenever one of them
     // moves or is resized (a label taking a new result).
