@@ -23,7 +23,7 @@ namespace {
 
 std::optional<ShownBox> ClickPrint(razu::TForm1& form)
 {
-    return WatchForMessageBox([&] { QTest::mouseClick(form.Button2, Qt::LeftButton); });
+    return WatchForMessageBox([&] { QTest::mouseClick(form.Button(razu::Role::Print), Qt::LeftButton); });
 }
 
 // The error a load ends with; none when the module loads.
@@ -76,9 +76,9 @@ void PrintoutModuleTest::windowWithoutItsModuleShowsWhereItLooked()
         QVERIFY2(box->text.contains(QDir::toNativeSeparators(folder)), qPrintable(box->text));
     QCOMPARE(box->icon, QMessageBox::Critical);
 
-    form.EditFr->setText(QStringLiteral("7100"));
-    QVERIFY(!WatchForMessageBox([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); }));
-    QCOMPARE(form.LabelLongueurA->text(), QStringLiteral("20.12m"));
+    form.Edit(razu::Role::Frequency)->setText(QStringLiteral("7100"));
+    QVERIFY(!WatchForMessageBox([&] { QTest::mouseClick(form.Button(razu::Role::Calcul), Qt::LeftButton); }));
+    QCOMPARE(form.Label(razu::Role::LowerWire)->text(), QStringLiteral("20.12m"));
 }
 
 void PrintoutModuleTest::folderWithoutTheModuleIsPassedOver()
