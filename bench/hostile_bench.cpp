@@ -69,7 +69,7 @@ Times AnswerMilliseconds(razu::TForm1& form)
     poll.start();
     processor = ProcessorMilliseconds();
     timer.start();
-    form.Button1->click();
+    form.Button(razu::Role::Calcul)->click();
     poll.stop();
     return shown;
 }
@@ -108,10 +108,10 @@ int main(int argc, char** argv)
     for (const auto& [name, text] : texts) {
         // The field takes the text and shows it; then paints it once more.
         const Times field = Timed([&] {
-            form.EditFr->setText(text);
-            form.EditFr->repaint();
+            form.Edit(razu::Role::Frequency)->setText(text);
+            form.Edit(razu::Role::Frequency)->repaint();
         });
-        const Times repaint = Timed([&] { form.EditFr->repaint(); });
+        const Times repaint = Timed([&] { form.Edit(razu::Role::Frequency)->repaint(); });
         const Times answer = AnswerMilliseconds(form);
         const double worst = std::max({field.wall, repaint.wall, answer.wall});
         if (answer.wall < 0 || worst >= 1000)

@@ -44,7 +44,7 @@ double HandlerMilliseconds(razu::TForm1& form)
 {
     QElapsedTimer timer;
     timer.start();
-    form.Button2Click(form.Button2);
+    form.Print();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -54,7 +54,7 @@ double FirstHandlerMilliseconds(razu::TForm1& form)
     timer.start();
     razu::UseLinkedPrintout(
         razu::LoadPrintoutModule({QStringLiteral(RAZU_PRINTOUT_MODULE_FOLDER)}));
-    form.Button2Click(form.Button2);
+    form.Print();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 

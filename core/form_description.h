@@ -40,16 +40,17 @@ constexpr std::size_t IndexOf(Role role)
     return static_cast<std::size_t>(role);
 }
 
+// The label that shows each length, in the order of the lengths. A length
+// added without its label here is left the picture's role, which the checks
+// after the description refuse.
+inline constexpr std::array<Role, kLongueurCount> kLabelsOfLongueurs{
+    Role::LowerWire, Role::Spacing, Role::LeftHalf, Role::RightHalf,
+};
+
 // The label that shows a length.
 constexpr Role LabelOf(Longueur longueur)
 {
-    switch (longueur) {
-    case Longueur::LowerWire: return Role::LowerWire;
-    case Longueur::Spacing: return Role::Spacing;
-    case Longueur::LeftHalf: return Role::LeftHalf;
-    case Longueur::RightHalf: return Role::RightHalf;
-    }
-    return Role::Picture;
+    return kLabelsOfLongueurs.at(static_cast<std::size_t>(longueur));
 }
 
 // Values of a kind per component, reached by role.
@@ -165,9 +166,45 @@ static_assert([] {
 
 // Each length has a label of its own.
 static_assert([] {
-    for (const Longueur longueur : kLongueurs)
+    for (const Longueur longueur : kLongueurs) {
         if (kForm1[LabelOf(longueur)].kind != ComponentKind::Label)
             return false;
+        for (const Longueur other : kLongueurs)
+            if (other != longueur && LabelOf(other) == LabelOf(longueur))
+                return false;
+    }
+    return true;
+}());
+
+// How many components take the focus.
+inline constexpr std::size_t kTabStopCount = [] {
+    std::size_t count = 0;
+    for (const ComponentDescription& component : kForm1.components)
+        count += component.tabOrder >= 0;
+    return count;
+}();
+
+// The roles of the components that take the focus, in the order the
+// keyboard moves between them: the one order every front end gives its
+// controls.
+inline constexpr std::array<Role, kTabStopCount> kTabOrder = [] {
+    std::array<Role, kTabStopCount> order{};
+    for (const ComponentDescription& component : kForm1.components)
+        if (component.tabOrder >= 0)
+            order.at(static_cast<std::size_t>(component.tabOrder)) = component.role;
+    return order;
+}();
+
+// Each place in the tab order is taken once, and by one that takes the
+// focus: the positions run from 0 without a gap.
+static_assert([] {
+    for (std::size_t i = 0; i < kTabOrder.size(); ++i) {
+        if (kForm1[kTabOrder[i]].tabOrder != static_cast<int>(i))
+            return false;
+        const ComponentKind kind = kForm1[kTabOrder[i]].kind;
+        if (kind != ComponentKind::Edit && kind != ComponentKind::Button)
+            return false;
+    }
     return true;
 }());
 

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
             std::fputs("razu-window-picture: the window did not become active\n", stderr);
             return 1;
         }
-        QTest::mouseClick(form1.Button1, Qt::LeftButton);
+        QTest::mouseClick(form1.Button(razu::Role::Calcul), Qt::LeftButton);
         QCoreApplication::processEvents();
         if (!form1.grab().save(arguments.front(), "PNG")) {
             std::fprintf(stderr, "razu-window-picture: cannot write %s\n", qPrintable(arguments.front()));
@@ -52,7 +52,7 @@ int main(int argc, char** argv)
         // The handler itself, so that a printer error comes back here
         // rather than in a box that no one can close.
         if (print)
-            form1.Button2Click(form1.Button2);
+            form1.Print();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "razu-window-picture: %s\n", error.what());
         return 1;

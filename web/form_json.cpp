@@ -47,8 +47,7 @@ std::string ComponentJson(const ComponentDescription& component)
            ",\"bold\":" + (component.bold ? "true" : "false") + ",\"text\":" + Quoted(component.text) +
            ",\"colour\":" + ColourJson(component.colour) +
            ",\"accessibleName\":" + Quoted(component.accessibleName) +
-           ",\"accessibleDescription\":" + Quoted(component.accessibleDescription) +
-           ",\"tabOrder\":" + std::to_string(component.tabOrder) + "}";
+           ",\"accessibleDescription\":" + Quoted(component.accessibleDescription) + "}";
 }
 
 } // namespace
@@ -79,6 +78,9 @@ std::string FormJson(const FormDescription& form, std::u16string_view errorCapti
                        ",\"errorCaption\":" + Quoted(Wtf8FromUtf16(errorCaption)) + ",\"components\":[";
     for (std::size_t i = 0; i < form.components.size(); ++i)
         json += (i == 0 ? "" : ",") + ComponentJson(form.components[i]);
+    json += "],\"tabOrder\":[";
+    for (const Role role : kTabOrder)
+        json += (role == kTabOrder.front() ? "" : ",") + Quoted(RoleName(role));
     json += "],\"longueurs\":[";
     for (const Longueur longueur : kLongueurs)
         json += (longueur == kLongueurs.front() ? "" : ",") + Quoted(RoleName(LabelOf(longueur)));

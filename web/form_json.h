@@ -15,7 +15,8 @@ std::string_view RoleName(Role role);
 
 // The window's description as JSON, for the page to be written from: the
 // form's settings, its components in creation order, each with its role,
-// the caption of the error box, and the roles of the labels of the
+// the caption of the error box, the roles of the components that take the
+// focus in tab order ("tabOrder"), and the roles of the labels of the
 // lengths in the order of the results ("longueurs").
 std::string FormJson(const FormDescription& form, std::u16string_view errorCaption);
 

@@ -8,17 +8,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <malloc.h>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "calcul_answer.h"
 #include "calcul_longueurs.h"
-#include "call_showing_errors.h"
 #include "error_text.h"
 #include "form_description.h"
 #include "form_json.h"
 #include "format_feet_inches.h"
 #include "frequency_link.h"
+#include "front_end.h"
+#include "handlers.h"
 #include "regional_settings.h"
 #include "web_text_properties.h"
 #include "wide_text.h"
@@ -35,6 +39,38 @@ std::string TextOf(const char16_t* units, std::size_t length)
 {
     return razu::Wtf8FromUtf16(std::u16string_view(units, length));
 }
+
+// The page as the Calcul handler sees it: the field's text as the page
+// sent it, the results kept by role for the answer, and the error box's
+// text as the answer.
+class Page final : public razu::FrontEnd {
+public:
+    explicit Page(std::string field) : m_field(std::move(field)) {}
+
+    std::string Text(razu::Role role) const override
+    {
+        return role == razu::Role::Frequency ? m_field : std::string(razu::kForm1[role].text);
+    }
+    void SetText(razu::Role role, std::string_view text) override { m_shown[role] = text; }
+    char DecimalSeparator() const override { return razu::RegionalDecimalSeparator(); }
+    void ShowError(const std::exception& error) override
+    {
+        g_answer = razu::ErrorAnswer(razu::ErrorBoxText(error, kProperties));
+    }
+
+    // What the handler wrote into the results' labels, by what each measures.
+    razu::LongueurTexts Results() const
+    {
+        razu::LongueurTexts texts;
+        for (const razu::Longueur longueur : razu::kLongueurs)
+            texts[longueur] = m_shown[razu::LabelOf(longueur)];
+        return texts;
+    }
+
+private:
+    std::string m_field;
+    razu::ByRole<std::string> m_shown;
+};
 
 // The lengths of a frequency, in metres at the locale's decimal separator
 // as it is now, and in feet and inches.
@@ -56,14 +92,13 @@ extern "C" {
 std::size_t razu_calcul(const char16_t* units, std::size_t length)
 {
     g_answer = razu::kNoChangeAnswer;
-    razu::CallShowingErrors(
-        [&] {
-            if (const auto frequency = razu::FrequencyKHz(TextOf(units, length)))
-                g_answer = LengthsAnswer(*frequency);
-        },
-        [](const std::exception& error) {
-            g_answer = razu::ErrorAnswer(razu::ErrorBoxText(error, kProperties));
-        });
+    Page page(TextOf(units, length));
+    razu::RunShowingErrors(page, [&] {
+        if (const auto calculation = razu::Calcul(page))
+            g_answer = razu::ResultsAnswer(page.Results(),
+                                           razu::FormatQuantitiesInFeet(calculation->quantities),
+                                           razu::FrequencyLinkText(calculation->frequencyKHz));
+    });
     return g_answer.size();
 }
 

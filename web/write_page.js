@@ -40,7 +40,8 @@ function checkedName(name) {
     return name;
 }
 
-function componentMarkup(component, longueurs) {
+function componentMarkup(component, form) {
+    const tabStop = form.tabOrder.includes(component.role);
     const common = {
         'id': checkedName(component.name),
         'data-role': component.role,
@@ -49,9 +50,9 @@ function componentMarkup(component, longueurs) {
         'aria-description': component.accessibleDescription || null,
         // The controls take the focus in document order, which is their
         // tab order; the picture takes none, even when clicked.
-        'tabindex': component.tabOrder >= 0 ? '0' : (component.kind === 'picture' ? '-1' : null),
+        'tabindex': tabStop ? '0' : (component.kind === 'picture' ? '-1' : null),
         // The first control in the tab order has the focus from the start.
-        'autofocus': component.tabOrder === 0 ? true : null,
+        'autofocus': component.role === form.tabOrder[0] ? true : null,
     };
     switch (component.kind) {
     case 'picture':
@@ -59,7 +60,7 @@ function componentMarkup(component, longueurs) {
                                alt: component.accessibleName, draggable: 'false'});
     case 'label': {
         // A result is read out when it changes.
-        const result = longueurs.includes(component.role);
+        const result = form.longueurs.includes(component.role);
         return element('span', {...common, 'class': 'label', 'role': result ? 'status' : null,
                                  'aria-live': result ? 'polite' : null}, component.text);
     }
@@ -74,11 +75,11 @@ function componentMarkup(component, longueurs) {
     throw new Error(`a component of an unknown kind: ${component.kind}`);
 }
 
-// Creation order is painting order; the controls then come in their tab
-// order, which is the order in the document.
-function inTabOrder(components) {
-    const rank = c => (c.tabOrder < 0 ? -1 : c.tabOrder);
-    return components.map((c, i) => [c, i]).sort(([a, i], [b, j]) => rank(a) - rank(b) || i - j).map(([c]) => c);
+// Creation order is painting order; the controls then come in the tab
+// order the module gives, which is the order in the document.
+function inDocumentOrder(form) {
+    const byRole = role => form.components.find(c => c.role === role);
+    return [...form.components.filter(c => !form.tabOrder.includes(c.role)), ...form.tabOrder.map(byRole)];
 }
 
 // The cut list, shown under the window on a phone: the frequency, then each
@@ -180,7 +181,7 @@ async function main([moduleFile, pageIn, styleIn, pageOut, styleOut, startOut, o
     const factory = require(path.resolve(moduleFile));
     const module = await factory({wasmBinary: fs.readFileSync(moduleFile.replace(/\.js$/, '.wasm'))});
     const form = JSON.parse(module.UTF8ToString(module._razu_form_json()));
-    const components = inTabOrder(form.components).map(c => componentMarkup(c, form.longueurs)).join('\n');
+    const components = inDocumentOrder(form).map(c => componentMarkup(c, form)).join('\n');
     fs.writeFileSync(pageOut, filled(fs.readFileSync(pageIn, 'utf8'), {
         CAPTION: escaped(form.caption),
         COMPONENTS: components,

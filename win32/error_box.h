@@ -8,7 +8,6 @@
 #include <exception>
 #include <string>
 
-#include "call_showing_errors.h"
 #include "windows_api.h"
 
 namespace razu {
@@ -22,13 +21,5 @@ std::u16string ApplicationTitle();
 // belongs to the active window, or to fallbackOwner when none is active,
 // which it disables until it is closed.
 void ShowError(const std::exception& error, HWND fallbackOwner);
-
-// Runs a click handler and shows whatever it raises in a box owned by
-// `owner` when no window is active.
-template <class Handler>
-void RunHandler(HWND owner, Handler&& handler) noexcept
-{
-    CallShowingErrors(handler, [owner](const std::exception& error) { ShowError(error, owner); });
-}
 
 } // namespace razu

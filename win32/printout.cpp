@@ -96,11 +96,6 @@ Printer& Printer::OfRun()
     return printer;
 }
 
-void Printer::SetJobCallback(JobCallback callback)
-{
-    m_callback = std::move(callback);
-}
-
 void Printer::Choose()
 {
     m_settings = DefaultSettings(m_choice.Choose(DefaultPrinterName(), InstalledPrinters, SameName));
@@ -116,21 +111,14 @@ void Printer::Open()
 
 BOOL CALLBACK Printer::AbortProcedure(HDC /*dc*/, int /*error*/)
 {
-    if (g_printing != nullptr && g_printing->m_callback)
-        g_printing->m_callback();
+    if (g_printing != nullptr)
+        g_printing->CallJobCallback();
     // Nothing in the program aborts a job.
     return TRUE;
 }
 
-void Printer::BeginDoc()
+void Printer::StartJob()
 {
-    if (m_printing)
-        throw EPrinter(kJobUnderWay);
-    if (m_choice.Chosen().empty())
-        Choose();
-    if (!m_surface)
-        Open();
-
     m_printing = true;
     g_printing = this;
     SetAbortProc(m_surface.get(), AbortProcedure);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "accessible_names.h"
-#include "calcul_longueurs.h"
 #include "error_box.h"
+#include "handlers.h"
 #include "printout.h"
 #include "regional_settings.h"
 #include "visual_themes.h"
@@ -153,16 +153,8 @@ void TForm1::CreateComponents(bool transparentLabels)
 
 void TForm1::SetTabOrder()
 {
-    std::vector<const ComponentDescription*> order;
-    for (const ComponentDescription& component : kForm1.components)
-        if (component.tabOrder >= 0)
-            order.push_back(&component);
-    std::ranges::sort(order, {}, &ComponentDescription::tabOrder);
-    const auto toBottom = [](HWND window) {
-        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    };
-    for (const ComponentDescription* component : order)
-        toBottom(m_controls[component->role]);
+    for (const Role role : kTabOrder)
+        SetWindowPos(m_controls[role], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 HWND TForm1::CreateControl(const ComponentDescription& description, const ComponentLayout& layout)
@@ -188,6 +180,28 @@ HWND TForm1::CreateControl(const ComponentDescription& description, const Compon
     if (edit)
         SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
     return control;
+}
+
+TLabel& TForm1::Label(Role role) const
+{
+    if (!m_labels[role])
+        throw std::logic_error("the window's component " + std::string(kForm1[role].name) + " is not a label");
+    return *m_labels[role];
+}
+
+HWND TForm1::Control(Role role) const
+{
+    if (m_controls[role] == nullptr)
+        throw std::logic_error("the window's component " + std::string(kForm1[role].name) + " is not a control");
+    return m_controls[role];
+}
+
+std::optional<Role> TForm1::ButtonRole(HWND window) const
+{
+    for (const ComponentDescription& component : kForm1.components)
+        if (component.kind == ComponentKind::Button && window != nullptr && m_controls[component.role] == window)
+            return component.role;
+    return std::nullopt;
 }
 
 Bounds TForm1::ComponentBounds(std::string_view name) const
@@ -219,16 +233,15 @@ void TForm1::Show(int showCommand)
 {
     ShowWindow(m_window, showCommand);
     UpdateWindow(m_window);
-    SetFocus(EditFr());
-    SendMessageW(EditFr(), EM_SETSEL, 0, -1);
+    SetFocus(Control(Role::Frequency));
+    SendMessageW(Control(Role::Frequency), EM_SETSEL, 0, -1);
 }
 
 bool TForm1::PreTranslateMessage(MSG& message)
 {
     // Enter presses the focused button, as Space does; neither button is a
     // default button, so Enter anywhere else does nothing.
-    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN
-        && (message.hwnd == Button1() || message.hwnd == Button2())) {
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && ButtonRole(message.hwnd)) {
         SendMessageW(message.hwnd, BM_CLICK, 0, 0);
         return true;
     }
@@ -252,20 +265,45 @@ void TForm1::HandlePendingMessages()
     }
 }
 
-void TForm1::Button1Click(HWND /*sender*/)
+std::string TForm1::Text(Role role) const
 {
-    std::vector<wchar_t> text(static_cast<std::size_t>(GetWindowTextLengthW(EditFr())) + 1);
-    const int length = GetWindowTextW(EditFr(), text.data(), static_cast<int>(text.size()));
-    const std::string typed = Wtf8FromUtf16(Utf16(std::wstring_view(text.data(), static_cast<std::size_t>(length))));
-    const auto texts = CalculLongueurs(typed, m_decimalSeparator);
-    if (!texts)
-        return;
-    for (const Longueur longueur : kLongueurs)
-        Label(LabelOf(longueur)).SetCaption(Utf16FromWtf8((*texts)[longueur]));
-    FitToContent();
+    switch (kForm1[role].kind) {
+    case ComponentKind::Picture:
+        return {};
+    case ComponentKind::Label:
+        return Wtf8FromUtf16(Label(role).Caption());
+    case ComponentKind::Edit:
+    case ComponentKind::Button:
+        break;
+    }
+    const HWND control = Control(role);
+    std::vector<wchar_t> text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1);
+    const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
+    return Wtf8FromUtf16(Utf16(std::wstring_view(text.data(), static_cast<std::size_t>(length))));
 }
 
-void TForm1::Button2Click(HWND /*sender*/)
+void TForm1::SetText(Role role, std::string_view text)
+{
+    switch (kForm1[role].kind) {
+    case ComponentKind::Picture:
+        throw std::logic_error("the window's component " + std::string(kForm1[role].name) + " has no text");
+    case ComponentKind::Label:
+        Label(role).SetCaption(Utf16FromWtf8(text));
+        FitToContent();
+        return;
+    case ComponentKind::Edit:
+    case ComponentKind::Button:
+        SetWindowTextW(Control(role), Wide(Utf16FromWtf8(text)).c_str());
+        return;
+    }
+}
+
+void TForm1::ShowError(const std::exception& error)
+{
+    razu::ShowError(error, m_window);
+}
+
+void TForm1::Print()
 {
     PrintWindowOnPrinter(*this);
 }
@@ -365,13 +403,9 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
                 return reinterpret_cast<LRESULT>(label->Colours(reinterpret_cast<HDC>(wParam), Backdrop()));
         break;
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) {
-            const HWND sender = reinterpret_cast<HWND>(lParam);
-            if (sender != nullptr && sender == Button1())
-                RunHandler(m_window, [&] { Button1Click(sender); });
-            else if (sender != nullptr && sender == Button2())
-                RunHandler(m_window, [&] { Button2Click(sender); });
-        }
+        if (HIWORD(wParam) == BN_CLICKED)
+            if (const std::optional<Role> button = ButtonRole(reinterpret_cast<HWND>(lParam)))
+                ClickShowingErrors(*this, *button);
         return 0;
     case WM_GETMINMAXINFO: {
         // Dragging the frame or maximizing leaves the window at the size of

@@ -6,6 +6,7 @@
 // the frequency field with its unit and the two buttons, built from the
 // window's description on the Windows API.
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,12 +15,15 @@
 
 #include "diagram.h"
 #include "form_layout.h"
+#include "front_end.h"
 #include "label.h"
 #include "windows_api.h"
 
 namespace razu {
 
-class TForm1 {
+// The window supplies the core's primitives (front_end.h); what a click
+// does is the core's (handlers.h).
+class TForm1 : public WindowFrontEnd {
 public:
     // Builds the window, hidden. Throws std::runtime_error when it cannot.
     // Whether the labels are transparent follows the visual-themes rule
@@ -49,19 +53,18 @@ public:
     // the printout scales the window's image by.
     int PixelsPerInch() const { return m_pixelsPerInch; }
 
-    void Button1Click(HWND sender);
-    void Button2Click(HWND sender);
+    // The components by role: the picture is drawn on the window itself,
+    // the labels, the field and the buttons are windows. A label's role
+    // gives its TLabel, a control's its window.
+    TLabel& Label(Role role) const;
+    HWND Control(Role role) const;
 
-    // The components, in creation order: the picture is drawn on the
-    // window itself, the labels, the field and the buttons are windows.
-    TLabel& LabelLongueurA() { return Label(Role::LowerWire); }
-    TLabel& LabelLongueurH() { return Label(Role::Spacing); }
-    TLabel& LabelLongueursBE() { return Label(Role::LeftHalf); }
-    TLabel& Label1() { return Label(Role::Unit); }
-    TLabel& LabelLongueurBE() { return Label(Role::RightHalf); }
-    HWND EditFr() const { return Control(Role::Frequency); }
-    HWND Button1() const { return Control(Role::Calcul); }
-    HWND Button2() const { return Control(Role::Print); }
+    std::string Text(Role role) const override;
+    // A label's text resizes the window to its content.
+    void SetText(Role role, std::string_view text) override;
+    char DecimalSeparator() const override { return m_decimalSeparator; }
+    void ShowError(const std::exception& error) override;
+    void Print() override;
 
     // Where a component stands now, by its role, or by its name in the
     // description (for the tests, which know the components by name).
@@ -82,8 +85,8 @@ private:
     // The order the keyboard moves in between the controls: the order of
     // their windows.
     void SetTabOrder();
-    TLabel& Label(Role role) const { return *m_labels[role]; }
-    HWND Control(Role role) const { return m_controls[role]; }
+    // The role of the button that is that window, if it is one.
+    std::optional<Role> ButtonRole(HWND window) const;
     // The window is always exactly as large as its components reach.
     void FitToContent();
     SIZE WindowSizeFor(PixelSize client) const;

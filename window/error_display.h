@@ -9,8 +9,6 @@
 
 #include <exception>
 
-#include "call_showing_errors.h"
-
 class QWidget;
 
 namespace razu {
@@ -29,13 +27,5 @@ QString ShownErrorText(const QString& text);
 // window, or to fallbackOwner when none is active, and blocks the program's
 // windows until it is closed.
 void ShowError(const std::exception& error, QWidget* fallbackOwner);
-
-// Runs a click handler and shows whatever it raises in a box owned by
-// `owner` when no window is active.
-template <class Handler>
-void RunHandler(QWidget* owner, Handler&& handler) noexcept
-{
-    CallShowingErrors(handler, [owner](const std::exception& error) { ShowError(error, owner); });
-}
 
 } // namespace razu

@@ -101,7 +101,10 @@ struct Printer::Job {
     QPainter painter;
 };
 
-Printer::Printer() : m_callback([] { QCoreApplication::processEvents(); }) {}
+Printer::Printer()
+{
+    SetJobCallback([] { QCoreApplication::processEvents(); });
+}
 
 Printer::~Printer() = default;
 
@@ -109,11 +112,6 @@ Printer& Printer::OfRun()
 {
     static Printer printer;
     return printer;
-}
-
-void Printer::SetJobCallback(JobCallback callback)
-{
-    m_callback = std::move(callback);
 }
 
 void Printer::Choose()
@@ -164,15 +162,8 @@ void Printer::Open()
     m_surface = Surface{printer.pageLayout(), printer.resolution()};
 }
 
-void Printer::BeginDoc()
+void Printer::StartJob()
 {
-    if (m_job)
-        throw EPrinter(kJobUnderWay);
-    if (m_choice.Chosen().isEmpty())
-        Choose();
-    if (!m_surface)
-        Open();
-
     auto job = std::make_unique<Job>();
     job->cupsJobId = CreateJob(job->connection, m_choice.Chosen().toUtf8(), m_surface->layout);
 
@@ -232,8 +223,7 @@ void Printer::EndDoc()
         const size_t length = static_cast<size_t>(std::min(kHandOverChunk, pdf.size() - at));
         if (cupsWriteRequestData(http, pdf.constData() + at, length) != HTTP_STATUS_CONTINUE)
             Failed();
-        if (m_callback)
-            m_callback();
+        CallJobCallback();
     }
     // Only the scheduler's own answer says the document was accepted:
     // cupsFinishDocument would return the status of starting the document

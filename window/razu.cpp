@@ -5,14 +5,13 @@
 #include <QEvent>
 #include <QString>
 
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
 #include "application_icon.h"
-#include "calcul_longueurs.h"
 #include "error_display.h"
 #include "form_components.h"
+#include "handlers.h"
 #include "printout_access.h"
 #include "regional_settings.h"
 #include "wide_text.h"
@@ -48,13 +47,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setWindowIcon(ApplicationIcon());
     FitToContent();
 
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { RunHandler(this, [this] { Button1Click(Button1); }); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { RunHandler(this, [this] { Button2Click(Button2); }); });
+    for (const ComponentDescription& component : kForm1.components)
+        if (component.kind == ComponentKind::Button)
+            connect(Button(component.role), &QPushButton::clicked, this,
+                    [this, role = component.role] { ClickShowingErrors(*this, role); });
 
-    EditFr->setFocus(Qt::OtherFocusReason);
-    EditFr->selectAll();
+    Edit(Role::Frequency)->setFocus(Qt::OtherFocusReason);
+    Edit(Role::Frequency)->selectAll();
 }
 
 void TForm1::CreateComponents()
@@ -66,23 +65,8 @@ void TForm1::CreateComponents()
         m_components[component.role] =
             CreateComponent(component, layout[component.role], family, *this);
 
-    RAZU = Widget<TImage>(Role::Picture);
-    LabelLongueurA = Widget<TLabel>(Role::LowerWire);
-    LabelLongueurH = Widget<TLabel>(Role::Spacing);
-    LabelLongueursBE = Widget<TLabel>(Role::LeftHalf);
-    Label1 = Widget<TLabel>(Role::Unit);
-    LabelLongueurBE = Widget<TLabel>(Role::RightHalf);
-    EditFr = Widget<TEdit>(Role::Frequency);
-    Button1 = Widget<TButton>(Role::Calcul);
-    Button2 = Widget<TButton>(Role::Print);
-
-    std::vector<const ComponentDescription*> tabOrder;
-    for (const ComponentDescription& component : kForm1.components)
-        if (component.tabOrder >= 0)
-            tabOrder.push_back(&component);
-    std::ranges::sort(tabOrder, {}, &ComponentDescription::tabOrder);
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(m_components[tabOrder[i - 1]->role], m_components[tabOrder[i]->role]);
+    for (std::size_t i = 1; i < kTabOrder.size(); ++i)
+        setTabOrder(m_components[kTabOrder[i - 1]], m_components[kTabOrder[i]]);
 
     // From now on the window follows its components whenever one of them
     // moves or is resized (a label taking a new result).
@@ -99,17 +83,61 @@ Component* TForm1::Widget(Role role) const
                            + " is not of the kind its role needs");
 }
 
-void TForm1::Button1Click(QObject* /*sender*/)
+TImage* TForm1::Image(Role role) const
 {
-    const auto texts = CalculLongueurs(Wtf8FromUtf16(EditFr->text().toStdU16String()),
-                                       RegionalDecimalSeparator());
-    if (!texts)
-        return;
-    for (const Longueur longueur : kLongueurs)
-        Widget<TLabel>(LabelOf(longueur))->setText(QString::fromStdString((*texts)[longueur]));
+    return Widget<TImage>(role);
 }
 
-void TForm1::Button2Click(QObject* /*sender*/)
+TLabel* TForm1::Label(Role role) const
+{
+    return Widget<TLabel>(role);
+}
+
+TEdit* TForm1::Edit(Role role) const
+{
+    return Widget<TEdit>(role);
+}
+
+TButton* TForm1::Button(Role role) const
+{
+    return Widget<TButton>(role);
+}
+
+std::string TForm1::Text(Role role) const
+{
+    QString text;
+    switch (kForm1[role].kind) {
+    case ComponentKind::Picture: break;
+    case ComponentKind::Label: text = Label(role)->text(); break;
+    case ComponentKind::Edit: text = Edit(role)->text(); break;
+    case ComponentKind::Button: text = Button(role)->text(); break;
+    }
+    return Wtf8FromUtf16(text.toStdU16String());
+}
+
+void TForm1::SetText(Role role, std::string_view text)
+{
+    const QString shown = FromUtf8(text);
+    switch (kForm1[role].kind) {
+    case ComponentKind::Picture:
+        throw std::logic_error("the window's component " + std::string(kForm1[role].name) + " has no text");
+    case ComponentKind::Label: Label(role)->setText(shown); break;
+    case ComponentKind::Edit: Edit(role)->setText(shown); break;
+    case ComponentKind::Button: Button(role)->setText(shown); break;
+    }
+}
+
+char TForm1::DecimalSeparator() const
+{
+    return RegionalDecimalSeparator();
+}
+
+void TForm1::ShowError(const std::exception& error)
+{
+    razu::ShowError(error, this);
+}
+
+void TForm1::Print()
 {
     PrintWindowOnPrinter(*this, m_pixelsPerInch);
 }

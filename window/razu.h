@@ -8,12 +8,19 @@
 
 #include <QWidget>
 
+#include <exception>
+#include <string>
+#include <string_view>
+
 #include "controls.h"
 #include "form_description.h"
+#include "front_end.h"
 
 namespace razu {
 
-class TForm1 : public QWidget
+// The window supplies the core's primitives (front_end.h); what a click
+// does is the core's (handlers.h).
+class TForm1 : public QWidget, public WindowFrontEnd
 {
     Q_OBJECT
 
@@ -24,26 +31,24 @@ public:
     // the printout scales the window's image by.
     int PixelsPerInch() const { return m_pixelsPerInch; }
 
-    void Button1Click(QObject* sender);
-    void Button2Click(QObject* sender);
+    // The components by role, each as the kind the description gives it;
+    // std::logic_error for a role of another kind.
+    TImage* Image(Role role) const;
+    TLabel* Label(Role role) const;
+    TEdit* Edit(Role role) const;
+    TButton* Button(Role role) const;
 
-    // The components, in creation order.
-    TImage* RAZU = nullptr;
-    TLabel* LabelLongueurA = nullptr;
-    TLabel* LabelLongueurH = nullptr;
-    TLabel* LabelLongueursBE = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* LabelLongueurBE = nullptr;
-    TEdit* EditFr = nullptr;
-    TButton* Button1 = nullptr;
-    TButton* Button2 = nullptr;
+    std::string Text(Role role) const override;
+    void SetText(Role role, std::string_view text) override;
+    char DecimalSeparator() const override;
+    void ShowError(const std::exception& error) override;
+    void Print() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateComponents();
-    // The widget of a role, as the kind the description gives it.
     template <class Component>
     Component* Widget(Role role) const;
     // The window is always exactly as large as its components reach.

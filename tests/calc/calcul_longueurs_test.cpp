@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -147,3 +148,13 @@ TEST(CalculLongueurs, DiffersFromPlainDouble)
 }
 
 } // namespace
+
+// Longueur::Count is not a length: the texts are reached by it only by
+// mistake, which throws rather than reaching past them.
+TEST(LongueurTexts, CountIsNoIndex)
+{
+    razu::LongueurTexts texts;
+    EXPECT_THROW(texts[razu::Longueur::Count], std::out_of_range);
+    const razu::LongueurTexts& constant = texts;
+    EXPECT_THROW(constant[razu::Longueur::Count], std::out_of_range);
+}

@@ -81,16 +81,16 @@ void LongSessionTest::staysFlat()
     std::vector<Held> samples;
     for (int round = 0; round < kRounds; ++round) {
         for (int i = 0; i < 20; ++i, ++calculation) {
-            form.EditFr->setText(QString::number(1500 + (calculation * 7919) % 28000));
-            QVERIFY(ClickClosingBox(form.Button1).isEmpty());
+            form.Edit(razu::Role::Frequency)->setText(QString::number(1500 + (calculation * 7919) % 28000));
+            QVERIFY(ClickClosingBox(form.Button(razu::Role::Calcul)).isEmpty());
         }
         for (int i = 0; i < 2; ++i, ++error) {
             const QString text = QStringLiteral("%1abc").arg(error);
-            form.EditFr->setText(text);
-            QCOMPARE(ClickClosingBox(form.Button1),
+            form.Edit(razu::Role::Frequency)->setText(text);
+            QCOMPARE(ClickClosingBox(form.Button(razu::Role::Calcul)),
                      QStringLiteral("''") + text + QStringLiteral("'' n'est pas une valeur entière valide."));
         }
-        QCOMPARE(ClickClosingBox(form.Button2), QString());
+        QCOMPARE(ClickClosingBox(form.Button(razu::Role::Print)), QString());
         if (round + 1 == kWarmRounds)
             warm = HeldNow();
         else if (round + 1 > kWarmRounds && (round + 1) % 10 == 0)
@@ -107,9 +107,9 @@ void LongSessionTest::staysFlat()
     qInfo("held once warm: %lld heap bytes, %lld descriptors; at the end %lld heap bytes", warm.heap,
           warm.descriptors, samples.back().heap);
 
-    form.EditFr->setText(QStringLiteral("3600"));
-    QVERIFY(ClickClosingBox(form.Button1).isEmpty());
-    QCOMPARE(form.LabelLongueurA->text(), QStringLiteral("39.63m"));
+    form.Edit(razu::Role::Frequency)->setText(QStringLiteral("3600"));
+    QVERIFY(ClickClosingBox(form.Button(razu::Role::Calcul)).isEmpty());
+    QCOMPARE(form.Label(razu::Role::LowerWire)->text(), QStringLiteral("39.63m"));
     QCOMPARE(scheduler.CompletedJobsOn(queue).size(), size_t(kRounds));
 }
 

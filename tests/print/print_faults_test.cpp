@@ -35,9 +35,9 @@ struct Seen {
     QImage look;
 
     explicit Seen(razu::TForm1& form)
-        : results{form.LabelLongueurA->text(), form.LabelLongueurH->text(),
-                  form.LabelLongueursBE->text(), form.LabelLongueurBE->text()},
-          field(form.EditFr->text()), geometry(form.geometry()),
+        : results{form.Label(razu::Role::LowerWire)->text(), form.Label(razu::Role::Spacing)->text(),
+                  form.Label(razu::Role::LeftHalf)->text(), form.Label(razu::Role::RightHalf)->text()},
+          field(form.Edit(razu::Role::Frequency)->text()), geometry(form.geometry()),
           look(form.grab().toImage().convertToFormat(QImage::Format_RGB32))
     {
     }
@@ -198,9 +198,9 @@ void PrintFaultsTest::faultInTheWindow()
     razu::TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(!Click(form.Button1));
+    QVERIFY(!Click(form.Button(razu::Role::Calcul)));
     // A first print, which also chooses the run's printer.
-    if (const auto box = Click(form.Button2))
+    if (const auto box = Click(form.Button(razu::Role::Print)))
         QFAIL(qPrintable(box->text));
     QCOMPARE(scheduler->CompletedJobsOn(queue).size(), size_t(1));
     const Seen before(form);
@@ -241,7 +241,7 @@ void PrintFaultsTest::faultInTheWindow()
         break;
     }
 
-    const std::optional<ShownBox> box = Click(form.Button2);
+    const std::optional<ShownBox> box = Click(form.Button(razu::Role::Print));
 
     if (code == 0) {
         QVERIFY2(!box, qPrintable(box ? box->text : QString()));
@@ -257,9 +257,9 @@ void PrintFaultsTest::faultInTheWindow()
     QVERIFY(Seen(form) == before);
 
     // The program goes on: it calculates, and prints once the fault is over.
-    form.EditFr->setText(QStringLiteral("3600"));
-    QVERIFY(!Click(form.Button1));
-    QCOMPARE(form.LabelLongueurA->text(), QStringLiteral("39.63m"));
+    form.Edit(razu::Role::Frequency)->setText(QStringLiteral("3600"));
+    QVERIFY(!Click(form.Button(razu::Role::Calcul)));
+    QCOMPARE(form.Label(razu::Role::LowerWire)->text(), QStringLiteral("39.63m"));
     size_t printed = 1;
     switch (fault) {
     case Fault::SchedulerStoppedBetweenPrints:
@@ -287,7 +287,7 @@ void PrintFaultsTest::faultInTheWindow()
         printed = 2;
         break;
     }
-    if (const auto after = Click(form.Button2))
+    if (const auto after = Click(form.Button(razu::Role::Print)))
         QFAIL(qPrintable(after->text));
     QVERIFY2(scheduler->CompletedJobsOn(queue).size() == printed + 1,
              qPrintable(Described(scheduler->SettledJobs())));

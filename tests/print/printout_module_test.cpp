@@ -24,7 +24,7 @@ namespace {
 
 std::optional<ShownBox> ClickPrint(razu::TForm1& form)
 {
-    return WatchForMessageBox([&] { QTest::mouseClick(form.Button2, Qt::LeftButton); });
+    return WatchForMessageBox([&] { QTest::mouseClick(form.Button(razu::Role::Print), Qt::LeftButton); });
 }
 
 // The error a load ends with; none when the module loads.
@@ -78,9 +78,9 @@ void PrintoutModuleTest::windowWithoutItsModuleShowsWhereItLooked()
     QCOMPARE(box->icon, QMessageBox::Critical);
 
     const razu::cases::CalculCase& row = razu::cases::Cases().Calcul("7100");
-    form.EditFr->setText(QString::fromStdString(row.text));
-    QVERIFY(!WatchForMessageBox([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); }));
-    QCOMPARE(form.LabelLongueurA->text(), QString::fromStdString(row.metres[razu::Longueur::LowerWire]));
+    form.Edit(razu::Role::Frequency)->setText(QString::fromStdString(row.text));
+    QVERIFY(!WatchForMessageBox([&] { QTest::mouseClick(form.Button(razu::Role::Calcul), Qt::LeftButton); }));
+    QCOMPARE(form.Label(razu::Role::LowerWire)->text(), QString::fromStdString(row.metres[razu::Longueur::LowerWire]));
 }
 
 void PrintoutModuleTest::folderWithoutTheModuleIsPassedOver()

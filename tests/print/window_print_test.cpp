@@ -50,8 +50,8 @@ Box ClickReadingBox(QAbstractButton* button)
 
 QStringList Results(const razu::TForm1& form)
 {
-    return {form.LabelLongueurA->text(), form.LabelLongueurH->text(), form.LabelLongueursBE->text(),
-            form.LabelLongueurBE->text()};
+    return {form.Label(razu::Role::LowerWire)->text(), form.Label(razu::Role::Spacing)->text(),
+            form.Label(razu::Role::LeftHalf)->text(), form.Label(razu::Role::RightHalf)->text()};
 }
 
 QImage Look(razu::TForm1& form)
@@ -118,7 +118,7 @@ QImage WindowPrintTest::PrintedPicture()
 void WindowPrintTest::noSchedulerShowsTheSystemError()
 {
     const QStringList results = Results(*m_form);
-    const Box box = ClickReadingBox(m_form->Button2);
+    const Box box = ClickReadingBox(m_form->Button(razu::Role::Print));
     QVERIFY(box.shown);
     // No socket where the scheduler would listen: the system's reason, with
     // the box's full stop.
@@ -133,7 +133,7 @@ void WindowPrintTest::noSchedulerShowsTheSystemError()
 void WindowPrintTest::noDefaultPrinterShowsItsMessage()
 {
     QVERIFY2(m_scheduler.StartWith({QStringLiteral("RAZU_PDF")}, false), qPrintable(m_scheduler.Error()));
-    const Box box = ClickReadingBox(m_form->Button2);
+    const Box box = ClickReadingBox(m_form->Button(razu::Role::Print));
     QVERIFY(box.shown);
     QCOMPARE(box.text, QStringLiteral("Aucune imprimante par défaut sélectionnée."));
     QCOMPARE(box.title, razu::ApplicationTitle());
@@ -146,7 +146,7 @@ void WindowPrintTest::printBeforeAnyCalculationHasEmptyLabels()
              qPrintable(m_scheduler.Error()));
     QCOMPARE(Results(*m_form), QStringList(4, QString()));
 
-    const Box box = ClickReadingBox(m_form->Button2);
+    const Box box = ClickReadingBox(m_form->Button(razu::Role::Print));
     QVERIFY2(!box.shown, qPrintable(box.text));
     QCOMPARE(m_scheduler.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(1));
     m_beforeCalculation = PrintedPicture();
@@ -157,27 +157,27 @@ void WindowPrintTest::printBeforeAnyCalculationHasEmptyLabels()
 
 void WindowPrintTest::printShowsTheWindowAsItIs()
 {
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QTest::mouseClick(m_form->Button(razu::Role::Calcul), Qt::LeftButton);
     // The field's start text, 7100, as the shared cases give it.
     QStringList results;
     for (const std::string& text : razu::cases::Cases().Calcul("7100").metres.texts)
         results << QString::fromStdString(text);
     QCOMPARE(Results(*m_form), results);
     // A frequency typed but not calculated yet shows as it stands.
-    m_form->EditFr->setText(QStringLiteral("3600"));
+    m_form->Edit(razu::Role::Frequency)->setText(QStringLiteral("3600"));
     const QRect geometry = m_form->geometry();
 
-    const Box box = ClickReadingBox(m_form->Button2);
+    const Box box = ClickReadingBox(m_form->Button(razu::Role::Print));
     QVERIFY2(!box.shown, qPrintable(box.text));
     QCOMPARE(m_scheduler.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(2));
     const QImage picture = PrintedPicture();
     QCOMPARE(picture, Look(*m_form));
     // The results are on it, where the first page had empty labels.
-    const QRect lowerWire = m_form->LabelLongueurA->geometry();
+    const QRect lowerWire = m_form->Label(razu::Role::LowerWire)->geometry();
     QVERIFY(picture.copy(lowerWire) != m_beforeCalculation.copy(lowerWire));
 
     QCOMPARE(Results(*m_form), results);
-    QCOMPARE(m_form->EditFr->text(), QStringLiteral("3600"));
+    QCOMPARE(m_form->Edit(razu::Role::Frequency)->text(), QStringLiteral("3600"));
     QCOMPARE(m_form->geometry(), geometry);
 }
 
@@ -188,9 +188,9 @@ void WindowPrintTest::printDuringAJobShowsJobUnderWay()
     bool clickedDuringJob = false;
     QTimer::singleShot(0, m_form.get(), [&] {
         clickedDuringJob = razu::Printer::OfRun().Printing();
-        QTest::mouseClick(m_form->Button2, Qt::LeftButton);
+        QTest::mouseClick(m_form->Button(razu::Role::Print), Qt::LeftButton);
     });
-    const Box box = ClickReadingBox(m_form->Button2);
+    const Box box = ClickReadingBox(m_form->Button(razu::Role::Print));
     QVERIFY(clickedDuringJob);
     QVERIFY(box.shown);
     QCOMPARE(box.text, QStringLiteral("Impression en cours."));
@@ -203,14 +203,14 @@ void WindowPrintTest::refusedJobShowsTheSystemError()
 {
     QVERIFY2(m_scheduler.Run(QStringLiteral("cupsreject"), {QStringLiteral("RAZU_PDF")}),
              qPrintable(m_scheduler.Error()));
-    const Box box = ClickReadingBox(m_form->Button2);
+    const Box box = ClickReadingBox(m_form->Button(razu::Role::Print));
     QVERIFY2(box.shown, "a refused job showed no message");
     QVERIFY2(box.text.startsWith(QStringLiteral("Erreur système.  Code : 1286.\n")), qPrintable(box.text));
     QVERIFY2(box.text.contains(QStringLiteral("RAZU_PDF")), qPrintable(box.text));
 
     QVERIFY2(m_scheduler.Run(QStringLiteral("cupsaccept"), {QStringLiteral("RAZU_PDF")}),
              qPrintable(m_scheduler.Error()));
-    const Box after = ClickReadingBox(m_form->Button2);
+    const Box after = ClickReadingBox(m_form->Button(razu::Role::Print));
     QVERIFY2(!after.shown, qPrintable(after.text));
     QCOMPARE(m_scheduler.CompletedJobsOn(QStringLiteral("RAZU_PDF")).size(), size_t(4));
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "handlers.h"
 #include "message_box_watch.h"
 #include "razu_process.h"
 #include "razu.h"
@@ -122,9 +123,9 @@ TEST_F(RazuExeTest, CalculDrawsTheResultsOverTheDiagram)
     SendMessageW(m_form, WM_NULL, 0, 0);
 
     razu::TForm1 here(GetModuleHandleW(nullptr));
-    SetWindowTextW(here.EditFr(), L"3600");
-    here.Button1Click(here.Button1());
-    ASSERT_EQ(here.LabelLongueurA().Caption(), u"39.63m");
+    SetWindowTextW(here.Control(razu::Role::Frequency), L"3600");
+    razu::Click(here, razu::Role::Calcul);
+    ASSERT_EQ(here.Label(razu::Role::LowerWire).Caption(), u"39.63m");
     const razu::WindowImage drawn(here);
 
     std::vector<razu::Bounds> controls;

@@ -86,9 +86,9 @@ std::string PrintTwice(TForm1& form)
     std::optional<std::optional<ShownBox>> second;
     razu::Printer::OfRun().SetJobCallback([&] {
         if (!second)
-            second = Press(form, form.Button2());
+            second = Press(form, form.Control(razu::Role::Print));
     });
-    const std::optional<ShownBox> first = Press(form, form.Button2());
+    const std::optional<ShownBox> first = Press(form, form.Control(razu::Role::Print));
     return (second ? Described(*second) : std::string("no callback")) + "\n" + Described(first);
 }
 
@@ -172,10 +172,10 @@ int main()
         const std::string argument = line.size() > command.size() ? line.substr(command.size() + 1) : "";
         if (command == "calc") {
             const std::wstring text = razu::Wide(razu::Utf16FromWtf8(argument));
-            SetWindowTextW(form.EditFr(), text.c_str());
-            std::cout << Described(Press(form, form.Button1())) << std::endl;
+            SetWindowTextW(form.Control(razu::Role::Frequency), text.c_str());
+            std::cout << Described(Press(form, form.Control(razu::Role::Calcul))) << std::endl;
         } else if (command == "print") {
-            std::cout << Described(Press(form, form.Button2())) << std::endl;
+            std::cout << Described(Press(form, form.Control(razu::Role::Print))) << std::endl;
         } else if (command == "callback") {
             std::cout << (razu::Printer::OfRun().HasJobCallback() ? "kept" : "none") << std::endl;
         } else if (command == "print-twice") {
@@ -188,11 +188,12 @@ int main()
             GetClientRect(form.Handle(), &client);
             std::cout << "size " << client.right << ' ' << client.bottom << ' ' << form.PixelsPerInch() << std::endl;
         } else if (command == "texts") {
-            std::wstring field(static_cast<std::size_t>(GetWindowTextLengthW(form.EditFr())) + 1, L'\0');
-            field.resize(static_cast<std::size_t>(GetWindowTextW(form.EditFr(), field.data(), static_cast<int>(field.size()))));
+            const HWND edit = form.Control(razu::Role::Frequency);
+            std::wstring field(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+            field.resize(static_cast<std::size_t>(GetWindowTextW(edit, field.data(), static_cast<int>(field.size()))));
             std::cout << razu::Wtf8FromUtf16(razu::Utf16(field));
-            for (razu::TLabel* label : {&form.LabelLongueurA(), &form.LabelLongueurH(), &form.LabelLongueursBE(),
-                                        &form.LabelLongueurBE()})
+            for (razu::TLabel* label : {&form.Label(razu::Role::LowerWire), &form.Label(razu::Role::Spacing),
+                                        &form.Label(razu::Role::LeftHalf), &form.Label(razu::Role::RightHalf)})
                 std::cout << '\t' << razu::Wtf8FromUtf16(label->Caption());
             std::cout << std::endl;
         } else if (command == "page") {

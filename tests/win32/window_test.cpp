@@ -17,6 +17,7 @@
 #include "error_box.h"
 #include "error_text.h"
 #include "form_description.h"
+#include "handlers.h"
 #include "message_box_watch.h"
 #include "png_image.h"
 #include "diagram.h"
@@ -47,7 +48,8 @@ SIZE ClientSize(HWND window)
 
 std::array<razu::TLabel*, 4> ResultLabels(TForm1& form)
 {
-    return {&form.LabelLongueurA(), &form.LabelLongueurH(), &form.LabelLongueursBE(), &form.LabelLongueurBE()};
+    return {&form.Label(razu::Role::LowerWire), &form.Label(razu::Role::Spacing),
+            &form.Label(razu::Role::LeftHalf), &form.Label(razu::Role::RightHalf)};
 }
 
 std::vector<std::u16string> ResultTexts(TForm1& form)
@@ -112,9 +114,9 @@ protected:
     // if any.
     std::optional<ShownBox> Calcul(const std::wstring& text)
     {
-        SetWindowTextW(m_form->EditFr(), text.c_str());
+        SetWindowTextW(m_form->Control(razu::Role::Frequency), text.c_str());
         return WatchForMessageBox([&] {
-            SendMessageW(m_form->Button1(), BM_CLICK, 0, 0);
+            SendMessageW(m_form->Control(razu::Role::Calcul), BM_CLICK, 0, 0);
             m_form->HandlePendingMessages();
         });
     }
@@ -155,26 +157,27 @@ TEST_F(WindowTest, StartsAsDescribed)
     EXPECT_EQ(client.cy, 233);
     EXPECT_EQ(form.PixelsPerInch(), 96);
 
-    EXPECT_EQ(TextOf(form.EditFr()), L"7100");
-    EXPECT_EQ(GetFocus(), form.EditFr());
+    EXPECT_EQ(TextOf(form.Control(razu::Role::Frequency)), L"7100");
+    EXPECT_EQ(GetFocus(), form.Control(razu::Role::Frequency));
     DWORD start = 1;
     DWORD end = 0;
-    SendMessageW(form.EditFr(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(form.Control(razu::Role::Frequency), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 4u) << "the whole text selected";
-    EXPECT_EQ(TextOf(form.Button1()), L"Calcul");
-    EXPECT_EQ(TextOf(form.Button2()), L"Print");
+    EXPECT_EQ(TextOf(form.Control(razu::Role::Calcul)), L"Calcul");
+    EXPECT_EQ(TextOf(form.Control(razu::Role::Print)), L"Print");
 
     const std::array<POINT, 4> corners{{{241, 160}, {8, 112}, {136, 40}, {336, 40}}};
-    const SIZE blank = form.LabelLongueurA().TextSize(u"");
+    const SIZE blank = form.Label(razu::Role::LowerWire).TextSize(u"");
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const razu::TLabel& label = *ResultLabels(form)[i];
         EXPECT_TRUE(label.Caption().empty());
         EXPECT_EQ(label.BoundsRect(), (Bounds{corners[i].x, corners[i].y, blank.cx, blank.cy}));
     }
-    EXPECT_EQ(form.Label1().Caption(), u"KHz");
-    const SIZE unit = form.Label1().TextSize(u"KHz");
-    EXPECT_EQ(form.Label1().BoundsRect(), (Bounds{400, 98, unit.cx, unit.cy}));
+    EXPECT_EQ(form.Label(razu::Role::Unit).Caption(), u"KHz");
+    const SIZE unit = form.Label(razu::Role::Unit).TextSize(u"KHz");
+    EXPECT_EQ(form.Label(razu::Role::Unit).BoundsRect(), (Bounds{400, 98, unit.cx, unit.cy}));
     EXPECT_EQ(form.ComponentBounds("EditFr"), (Bounds{312, 97, 75, 27}));
     EXPECT_EQ(form.ComponentBounds("Button1"), (Bounds{312, 130, 49, 27}));
     EXPECT_EQ(form.ComponentBounds("Button2"), (Bounds{367, 130, 50, 27}));
@@ -228,9 +231,9 @@ TEST_F(WindowTest, ShowsTheDiagramUnstretched)
 TEST_F(WindowTest, LabelsPaintTheirColourOnlyWithoutThemes)
 {
     const razu::WindowImage image(*m_form);
-    const Bounds label = m_form->LabelLongueurH().BoundsRect();
+    const Bounds label = m_form->Label(razu::Role::Spacing).BoundsRect();
     const std::uint32_t aqua = 0x00ffff;
-    if (m_form->LabelLongueurH().Transparent())
+    if (m_form->Label(razu::Role::Spacing).Transparent())
         EXPECT_NE(image.At(label.left, label.top), aqua);
     else
         EXPECT_EQ(image.At(label.left, label.top), aqua);
@@ -284,11 +287,11 @@ TEST_P(LabelLookTest, AChangedResultLeavesNothingOfTheOld)
     TForm1 form(GetModuleHandleW(nullptr), GetParam().transparent);
     form.Show(SW_SHOWNORMAL);
     form.HandlePendingMessages();
-    ASSERT_EQ(form.LabelLongueurA().Transparent(), GetParam().transparent);
+    ASSERT_EQ(form.Label(razu::Role::LowerWire).Transparent(), GetParam().transparent);
     const razu::Diagram diagram;
     for (const wchar_t* typed : {L"7100", L"-1", L"3600", L"$7FFFFFFF", L"7100"}) {
-        SetWindowTextW(form.EditFr(), typed);
-        form.Button1Click(form.Button1());
+        SetWindowTextW(form.Control(razu::Role::Frequency), typed);
+        razu::Click(form, razu::Role::Calcul);
         form.HandlePendingMessages();
         UpdateWindow(form.Handle());
         const razu::WindowImage drawn(form);
@@ -301,7 +304,7 @@ TEST_P(LabelLookTest, AChangedResultLeavesNothingOfTheOld)
         EXPECT_EQ(differing, 0) << "after " << testing::PrintToString(std::wstring(typed));
     }
     // The corner of a label holds no ink: there the label's background shows.
-    const Bounds label = form.LabelLongueurH().BoundsRect();
+    const Bounds label = form.Label(razu::Role::Spacing).BoundsRect();
     const razu::WindowImage image(form);
     const razu::DeviceContext memory(CreateCompatibleDC(nullptr));
     const razu::Selected picture(memory.get(), diagram.Bitmap());
@@ -374,16 +377,16 @@ TEST_F(WindowTest, FollowsTheAnnouncedRegionalSettings)
     m_form->HandlePendingMessages();
     const razu::cases::CalculCase& comma = kCases.Calcul("7100, comma");
     ASSERT_FALSE(Calcul(WideText(kStart.text)));
-    EXPECT_EQ(m_form->LabelLongueurA().Caption(), kResults7100[0]);
+    EXPECT_EQ(m_form->Label(razu::Role::LowerWire).Caption(), kResults7100[0]);
 
     UserDecimalSeparator::Set(L",");
     ASSERT_FALSE(Calcul(WideText(comma.text)));
-    EXPECT_EQ(m_form->LabelLongueurA().Caption(), kResults7100[0]) << "not announced yet";
+    EXPECT_EQ(m_form->Label(razu::Role::LowerWire).Caption(), kResults7100[0]) << "not announced yet";
 
     AnnounceRegionalChange();
     m_form->HandlePendingMessages();
     ASSERT_FALSE(Calcul(WideText(comma.text)));
-    EXPECT_EQ(m_form->LabelLongueurA().Caption(), Text16(comma.metres[razu::Longueur::LowerWire]));
+    EXPECT_EQ(m_form->Label(razu::Role::LowerWire).Caption(), Text16(comma.metres[razu::Longueur::LowerWire]));
 }
 
 TEST_F(WindowTest, ALongerResultWidensItsLabelAndAShorterNarrowsIt)
@@ -391,15 +394,15 @@ TEST_F(WindowTest, ALongerResultWidensItsLabelAndAShorterNarrowsIt)
     const razu::cases::CalculCase& longer = kCases.Calcul(kCases.wide);
     const razu::cases::CalculCase& shorter = kCases.Calcul(kCases.narrow);
     ASSERT_FALSE(Calcul(WideText(longer.text)));
-    EXPECT_EQ(m_form->LabelLongueurA().Caption(), Text16(longer.metres[razu::Longueur::LowerWire]));
-    const Bounds wide = m_form->LabelLongueurA().BoundsRect();
+    EXPECT_EQ(m_form->Label(razu::Role::LowerWire).Caption(), Text16(longer.metres[razu::Longueur::LowerWire]));
+    const Bounds wide = m_form->Label(razu::Role::LowerWire).BoundsRect();
     ASSERT_FALSE(Calcul(WideText(shorter.text)));
-    const Bounds narrow = m_form->LabelLongueurA().BoundsRect();
+    const Bounds narrow = m_form->Label(razu::Role::LowerWire).BoundsRect();
     EXPECT_EQ(wide.left, narrow.left);
     EXPECT_EQ(wide.top, narrow.top);
     EXPECT_GT(wide.width, narrow.width);
     EXPECT_EQ(narrow.width,
-              m_form->LabelLongueurA().TextSize(Text16(shorter.metres[razu::Longueur::LowerWire])).cx);
+              m_form->Label(razu::Role::LowerWire).TextSize(Text16(shorter.metres[razu::Longueur::LowerWire])).cx);
     EXPECT_EQ(ClientSize(m_form->Handle()).cx, 491);
 }
 
@@ -436,7 +439,7 @@ TEST_P(BadTextTest, ShowsTheConversionErrorInABox)
     EXPECT_EQ(box->owner, m_form->Handle());
     EXPECT_TRUE(box->ownerDisabled) << "the window waits for the box";
     EXPECT_EQ(ResultTexts(*m_form), kResults7100);
-    EXPECT_EQ(TextOf(m_form->EditFr()), row.typed);
+    EXPECT_EQ(TextOf(m_form->Control(razu::Role::Frequency)), row.typed);
     EXPECT_TRUE(IsWindowEnabled(m_form->Handle())) << "the window goes on";
 }
 
@@ -469,9 +472,9 @@ TEST_F(WindowTest, AMegabyteIsShownShortened)
     EXPECT_LE(box->text.size(), razu::kLongestShownError);
     EXPECT_EQ(box->text.substr(0, 10), L"''7100 kHz");
     EXPECT_EQ(box->text.substr(box->text.size() - kTail.size()), kTail);
-    EXPECT_EQ(TextOf(m_form->EditFr()).size(), text.size()) << "the field keeps it all";
+    EXPECT_EQ(TextOf(m_form->Control(razu::Role::Frequency)).size(), text.size()) << "the field keeps it all";
     EXPECT_FALSE(Calcul(L"3600"));
-    EXPECT_EQ(m_form->LabelLongueurA().Caption(), kResults3600[0]);
+    EXPECT_EQ(m_form->Label(razu::Role::LowerWire).Caption(), kResults3600[0]);
 }
 
 // The windows whose name changed, as a screen reader following the window
@@ -500,7 +503,7 @@ TEST_F(WindowTest, AnnouncesEachNewResult)
         for (razu::TLabel* label : ResultLabels(*m_form))
             EXPECT_GE(std::ranges::count(g_renamed, label->Handle()), 1)
                 << razu::Wtf8FromUtf16(label->Caption()) << " at " << razu::Wtf8FromUtf16(razu::Utf16(frequency));
-        EXPECT_EQ(std::ranges::count(g_renamed, m_form->Label1().Handle()), 0) << "the unit stays";
+        EXPECT_EQ(std::ranges::count(g_renamed, m_form->Label(razu::Role::Unit).Handle()), 0) << "the unit stays";
     }
     UnhookWinEvent(hook);
 }
@@ -517,28 +520,29 @@ void Key(TForm1& form, HWND target, WPARAM key)
 
 TEST_F(WindowTest, EnterPressesOnlyAFocusedButton)
 {
-    SetWindowTextW(m_form->EditFr(), L"3600");
-    Key(*m_form, m_form->EditFr(), VK_RETURN);
-    EXPECT_TRUE(m_form->LabelLongueurA().Caption().empty()) << "Enter in the field calculates nothing";
+    SetWindowTextW(m_form->Control(razu::Role::Frequency), L"3600");
+    Key(*m_form, m_form->Control(razu::Role::Frequency), VK_RETURN);
+    EXPECT_TRUE(m_form->Label(razu::Role::LowerWire).Caption().empty()) << "Enter in the field calculates nothing";
 
-    SetFocus(m_form->Button1());
-    Key(*m_form, m_form->Button1(), VK_RETURN);
-    EXPECT_EQ(m_form->LabelLongueurA().Caption(), kResults3600[0]);
+    SetFocus(m_form->Control(razu::Role::Calcul));
+    Key(*m_form, m_form->Control(razu::Role::Calcul), VK_RETURN);
+    EXPECT_EQ(m_form->Label(razu::Role::LowerWire).Caption(), kResults3600[0]);
 }
 
 TEST_F(WindowTest, TabGoesFieldCalculPrintAndSelectsTheField)
 {
-    SetWindowTextW(m_form->EditFr(), L"3600");
-    SendMessageW(m_form->EditFr(), EM_SETSEL, 2, 2);
+    SetWindowTextW(m_form->Control(razu::Role::Frequency), L"3600");
+    SendMessageW(m_form->Control(razu::Role::Frequency), EM_SETSEL, 2, 2);
     Key(*m_form, GetFocus(), VK_TAB);
-    EXPECT_EQ(GetFocus(), m_form->Button1());
+    EXPECT_EQ(GetFocus(), m_form->Control(razu::Role::Calcul));
     Key(*m_form, GetFocus(), VK_TAB);
-    EXPECT_EQ(GetFocus(), m_form->Button2());
+    EXPECT_EQ(GetFocus(), m_form->Control(razu::Role::Print));
     Key(*m_form, GetFocus(), VK_TAB);
-    EXPECT_EQ(GetFocus(), m_form->EditFr());
+    EXPECT_EQ(GetFocus(), m_form->Control(razu::Role::Frequency));
     DWORD start = 1;
     DWORD end = 0;
-    SendMessageW(m_form->EditFr(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(m_form->Control(razu::Role::Frequency), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 4u);
 }
@@ -580,14 +584,14 @@ TEST(At144Dpi, ComponentsFollowTheRatioOfTextHeights)
     EXPECT_EQ(form.ComponentBounds("EditFr"), (Bounds{504, 157, 121, 44}));
     EXPECT_EQ(form.ComponentBounds("Button1"), (Bounds{504, 210, 79, 44}));
     EXPECT_EQ(form.ComponentBounds("Button2"), (Bounds{593, 210, 81, 44}));
-    const Bounds labelA = form.LabelLongueurA().BoundsRect();
+    const Bounds labelA = form.Label(razu::Role::LowerWire).BoundsRect();
     EXPECT_EQ(labelA.left, 389);
     EXPECT_EQ(labelA.top, 258);
     EXPECT_EQ(labelA.height, 27) << "a 22-pixel font";
-    const Bounds unit = form.Label1().BoundsRect();
+    const Bounds unit = form.Label(razu::Role::Unit).BoundsRect();
     EXPECT_EQ(unit.left, 646);
     EXPECT_EQ(unit.top, 158);
-    EXPECT_EQ(unit.height, form.Label1().TextSize(u"KHz").cy);
+    EXPECT_EQ(unit.height, form.Label(razu::Role::Unit).TextSize(u"KHz").cy);
 
     std::vector<Bounds> all;
     for (const razu::ComponentDescription& component : razu::kForm1.components)

@@ -25,8 +25,8 @@ const QString kTail = QString::fromUtf8("'' n'est pas une valeur entière valide
 
 QStringList ResultTexts(const TForm1& form)
 {
-    return {form.LabelLongueurA->text(), form.LabelLongueurH->text(),
-            form.LabelLongueursBE->text(), form.LabelLongueurBE->text()};
+    return {form.Label(razu::Role::LowerWire)->text(), form.Label(razu::Role::Spacing)->text(),
+            form.Label(razu::Role::LeftHalf)->text(), form.Label(razu::Role::RightHalf)->text()};
 }
 
 // The message with the typed text set apart: a left-to-right mark, then the
@@ -38,8 +38,8 @@ QString Isolated(const QString& text)
 
 std::optional<ShownBox> Calcul(TForm1& form, const QString& text)
 {
-    form.EditFr->setText(text);
-    return WatchForMessageBox([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
+    form.Edit(razu::Role::Frequency)->setText(text);
+    return WatchForMessageBox([&] { QTest::mouseClick(form.Button(razu::Role::Calcul), Qt::LeftButton); });
 }
 
 } // namespace
@@ -101,11 +101,11 @@ private slots:
         QCOMPARE(box->shownText, message);
         QCOMPARE(box->buttonCount, 1);
         QCOMPARE(ResultTexts(form), m_results);
-        QCOMPARE(form.EditFr->text(), text);
+        QCOMPARE(form.Edit(razu::Role::Frequency)->text(), text);
         QCOMPARE(form.size(), m_size);
         // The window goes on: the next calculation works.
         QVERIFY(!Calcul(form, QStringLiteral("3600")));
-        QCOMPARE(form.LabelLongueurA->text(), QStringLiteral("39.63m"));
+        QCOMPARE(form.Label(razu::Role::LowerWire)->text(), QStringLiteral("39.63m"));
         QVERIFY(!Calcul(form, QStringLiteral("7100")));
     }
 
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(box->text.count(QChar(0x2026)), 1);
         QCOMPARE(box->textFormat, Qt::PlainText);
         QCOMPARE(ResultTexts(form), m_results);
-        QCOMPARE(form.EditFr->text(), text);
+        QCOMPARE(form.Edit(razu::Role::Frequency)->text(), text);
         QCOMPARE(form.size(), m_size);
         QVERIFY(!Calcul(form, QStringLiteral("7100")));
     }

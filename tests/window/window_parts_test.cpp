@@ -173,7 +173,7 @@ private slots:
     {
         QFETCH(QString, text);
         razu::TForm1 form;
-        const QFont unshaped = form.EditFr->font();
+        const QFont unshaped = form.Edit(razu::Role::Frequency)->font();
         QCOMPARE(unshaped.styleStrategy() & QFont::PreferNoShaping, QFont::PreferNoShaping);
         QFont shaped = unshaped;
         shaped.setStyleStrategy(QFont::PreferDefault);
@@ -181,7 +181,7 @@ private slots:
         const auto look = [&](const QFont& font) {
             razu::TEdit field;
             field.setFont(font);
-            field.resize(400, form.EditFr->height());
+            field.resize(400, form.Edit(razu::Role::Frequency)->height());
             field.setText(text);
             field.setCursorPosition(0);
             return field.grab().toImage();

@@ -50,7 +50,8 @@ private:
 
 std::array<razu::TLabel*, 4> ResultLabels(TForm1& form)
 {
-    return {form.LabelLongueurA, form.LabelLongueurH, form.LabelLongueursBE, form.LabelLongueurBE};
+    return {form.Label(razu::Role::LowerWire), form.Label(razu::Role::Spacing),
+            form.Label(razu::Role::LeftHalf), form.Label(razu::Role::RightHalf)};
 }
 
 QStringList ResultTexts(TForm1& form)
@@ -69,8 +70,8 @@ QSize TextSize(const QLabel& label, const QString& text)
 
 std::optional<ShownBox> Calcul(TForm1& form, const QString& text)
 {
-    form.EditFr->setText(text);
-    return WatchForMessageBox([&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
+    form.Edit(razu::Role::Frequency)->setText(text);
+    return WatchForMessageBox([&] { QTest::mouseClick(form.Button(razu::Role::Calcul), Qt::LeftButton); });
 }
 
 QString Text(const std::string& utf8)
@@ -123,12 +124,12 @@ private slots:
 
         // Fontconfig does not know Wine's Tahoma: the window found it anyway.
         QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("Tahoma"));
-        QCOMPARE(QFontInfo(form.EditFr->font()).family(), QStringLiteral("Tahoma"));
-        QVERIFY(QFontInfo(form.EditFr->font()).bold());
+        QCOMPARE(QFontInfo(form.Edit(razu::Role::Frequency)->font()).family(), QStringLiteral("Tahoma"));
+        QVERIFY(QFontInfo(form.Edit(razu::Role::Frequency)->font()).bold());
 
-        QCOMPARE(QApplication::focusWidget(), form.EditFr);
-        QCOMPARE(form.EditFr->text(), QStringLiteral("7100"));
-        QCOMPARE(form.EditFr->selectedText(), QStringLiteral("7100"));
+        QCOMPARE(QApplication::focusWidget(), form.Edit(razu::Role::Frequency));
+        QCOMPARE(form.Edit(razu::Role::Frequency)->text(), QStringLiteral("7100"));
+        QCOMPARE(form.Edit(razu::Role::Frequency)->selectedText(), QStringLiteral("7100"));
 
         const std::array<QPoint, 4> corners{QPoint(241, 160), QPoint(8, 112), QPoint(136, 40),
                                             QPoint(336, 40)};
@@ -138,9 +139,9 @@ private slots:
             QCOMPARE(label->pos(), corners[i]);
             QCOMPARE(label->size(), TextSize(*label, QStringLiteral(" ")));
         }
-        QCOMPARE(form.Label1->text(), QStringLiteral("KHz"));
-        QCOMPARE(form.Label1->geometry(),
-                 QRect(QPoint(400, 98), TextSize(*form.Label1, QStringLiteral("KHz"))));
+        QCOMPARE(form.Label(razu::Role::Unit)->text(), QStringLiteral("KHz"));
+        QCOMPARE(form.Label(razu::Role::Unit)->geometry(),
+                 QRect(QPoint(400, 98), TextSize(*form.Label(razu::Role::Unit), QStringLiteral("KHz"))));
 
         const QList<QSize> iconSizes = form.windowIcon().availableSizes();
         for (const int side : {16, 24, 32, 48, 256})
@@ -184,15 +185,15 @@ private slots:
         const razu::cases::CalculCase& shorter = kCases.Calcul(kCases.narrow);
         const QString shorterText = Text(shorter.metres[razu::Longueur::LowerWire]);
         QVERIFY(!Calcul(form, Text(longer.text)));
-        QCOMPARE(form.LabelLongueurA->text(), Text(longer.metres[razu::Longueur::LowerWire]));
-        const QRect wide = form.LabelLongueurA->geometry();
+        QCOMPARE(form.Label(razu::Role::LowerWire)->text(), Text(longer.metres[razu::Longueur::LowerWire]));
+        const QRect wide = form.Label(razu::Role::LowerWire)->geometry();
 
         QVERIFY(!Calcul(form, Text(shorter.text)));
-        const QRect narrow = form.LabelLongueurA->geometry();
+        const QRect narrow = form.Label(razu::Role::LowerWire)->geometry();
         QCOMPARE(narrow.topLeft(), QPoint(241, 160));
         QCOMPARE(wide.topLeft(), QPoint(241, 160));
         QVERIFY(narrow.width() < wide.width());
-        QCOMPARE(narrow.size(), TextSize(*form.LabelLongueurA, shorterText));
+        QCOMPARE(narrow.size(), TextSize(*form.Label(razu::Role::LowerWire), shorterText));
         QCOMPARE(form.size(), QSize(491, 233));
     }
 
@@ -246,7 +247,7 @@ private slots:
         QCOMPARE(box->owner, &form);
 
         QCOMPARE(ResultTexts(form), kResults7100);
-        QCOMPARE(form.EditFr->text(), text);
+        QCOMPARE(form.Edit(razu::Role::Frequency)->text(), text);
         QVERIFY(form.isVisible());
     }
 
@@ -281,7 +282,7 @@ private slots:
             WatchForMessageBox([&] { QTest::keyClick(target, Qt::Key(key)); });
 
         // The field holds its start text.
-        QCOMPARE(form.LabelLongueurA->text(), calculates ? kResults7100[0] : QString());
+        QCOMPARE(form.Label(razu::Role::LowerWire)->text(), calculates ? kResults7100[0] : QString());
         QCOMPARE(box.has_value(), prints);
         if (box) {
             QCOMPARE(box->title, QStringLiteral("window_tests"));
@@ -293,38 +294,39 @@ private slots:
     void focusSelectsTheWholeFieldExceptByClick()
     {
         TForm1& form = *m_form;
-        form.EditFr->setText("3600");
-        form.EditFr->setCursorPosition(2);
-        QVERIFY(!form.EditFr->hasSelectedText());
+        form.Edit(razu::Role::Frequency)->setText("3600");
+        form.Edit(razu::Role::Frequency)->setCursorPosition(2);
+        QVERIFY(!form.Edit(razu::Role::Frequency)->hasSelectedText());
 
         QTest::keyClick(&form, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.Button1);
+        QCOMPARE(QApplication::focusWidget(), form.Button(razu::Role::Calcul));
         QTest::keyClick(&form, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.Button2);
+        QCOMPARE(QApplication::focusWidget(), form.Button(razu::Role::Print));
         QTest::keyClick(&form, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.EditFr);
-        QCOMPARE(form.EditFr->selectedText(), QStringLiteral("3600"));
+        QCOMPARE(QApplication::focusWidget(), form.Edit(razu::Role::Frequency));
+        QCOMPARE(form.Edit(razu::Role::Frequency)->selectedText(), QStringLiteral("3600"));
 
-        form.Button1->setFocus(Qt::TabFocusReason);
-        QTest::mouseClick(form.EditFr, Qt::LeftButton, {}, QPoint(5, form.EditFr->height() / 2));
-        QCOMPARE(QApplication::focusWidget(), form.EditFr);
-        QVERIFY(!form.EditFr->hasSelectedText());
+        form.Button(razu::Role::Calcul)->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(form.Edit(razu::Role::Frequency), Qt::LeftButton, {},
+                          QPoint(5, form.Edit(razu::Role::Frequency)->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), form.Edit(razu::Role::Frequency));
+        QVERIFY(!form.Edit(razu::Role::Frequency)->hasSelectedText());
 
         // Typing after a focus by keyboard replaces the text.
-        form.Button2->setFocus(Qt::BacktabFocusReason);
+        form.Button(razu::Role::Print)->setFocus(Qt::BacktabFocusReason);
         QTest::keyClick(&form, Qt::Key_Backtab);
         QTest::keyClick(&form, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), form.EditFr);
-        QTest::keyClicks(form.EditFr, "14200");
-        QCOMPARE(form.EditFr->text(), QStringLiteral("14200"));
+        QCOMPARE(QApplication::focusWidget(), form.Edit(razu::Role::Frequency));
+        QTest::keyClicks(form.Edit(razu::Role::Frequency), "14200");
+        QCOMPARE(form.Edit(razu::Role::Frequency)->text(), QStringLiteral("14200"));
     }
 
     void fieldTakesAnyLength()
     {
         TForm1& form = *m_form;
         const QString longText(40000, QLatin1Char('7'));
-        form.EditFr->setText(longText);
-        QCOMPARE(form.EditFr->text(), longText);
+        form.Edit(razu::Role::Frequency)->setText(longText);
+        QCOMPARE(form.Edit(razu::Role::Frequency)->text(), longText);
     }
 
     void draggingTheFrameKeepsTheSize()
@@ -427,7 +429,7 @@ private slots:
     {
         TForm1& form = *m_form;
         QSet<QRgb> pictureColours;
-        const QImage& picture = form.RAZU->image();
+        const QImage& picture = form.Image(razu::Role::Picture)->image();
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 pictureColours.insert(picture.pixel(x, y));
