@@ -6,7 +6,8 @@
    random      5000 random 32-bit frequencies from a fixed seed, some also in
                the hexadecimal forms, in MHz or in kHz
    boundaries  powers of two and ten either side, with each sign
-   forms       the hexadecimal, unit and error forms, and texts a shell or a
+   forms       every text of the table of cases (tests/cases/cases.json), the
+               hexadecimal, unit and error forms, and texts a shell or a
                command line could mistake for something else
    all         the four above, one after the other
    bytes       bytes a command line cannot carry (standard input only)
@@ -16,8 +17,11 @@ a file of its name in the folder given:
 
    python3 frequency_texts.py FOLDER
 """
+import json
 import pathlib
 import sys
+
+CASE_TABLE = pathlib.Path(__file__).resolve().parent.parent / 'cases' / 'cases.json'
 
 
 def lines(texts):
@@ -73,19 +77,28 @@ def boundaries():
     return lines(texts)
 
 
+def table_texts():
+    """The texts of the table of cases that every suite reads: what the
+    windows compute, leave alone or refuse, razu-calc gives the same on
+    every target."""
+    table = json.loads(CASE_TABLE.read_text(encoding='utf-8'))
+    texts = [row['text'] for section in ('calcul', 'no_change', 'bad_text') for row in table[section]]
+    if len(texts) < 3:
+        sys.exit(f'frequency_texts: {CASE_TABLE} holds no cases')
+    # A line break would cut a text in two lines of its own.
+    return [text for text in texts if '\n' not in text and '\r' not in text]
+
+
 def forms():
     long_digits = '7' * 300
-    return lines([
-        '', '0', '-0', '000', '$0', '0x0', '  +0', ' 7100', '   +7100', '007100',
-        '7100', '3600', '8000', '10000', '1', '-1', '-7100', '14400', '22800', '912', '1500000', '96',
-        '-2850000',
-        '2147483647', '-2147483648', '000000000000002147483647',
-        '$1BBC', '0x1bbc', '0X1BBC', 'x1BBC', 'X1bBc', '-$1BBC', ' +0x1BBC',
-        '$FFFFFFFF', '-$FFFFFFFF', '$7FFFFFFF', '$80000000', '-$80000000', '$00000000000FFFFFFFF',
-        '7100 ', '   ', '7100.5', '7,1', '71OO', '- 7100', '-', '+', '$', 'x', 'X', '0x', '-$', '+-1',
+    return lines(table_texts() + [
+        '   +7100', '007100', '96', '-2850000', '000000000000002147483647',
+        '0X1BBC', 'X1bBc', '-$1BBC', ' +0x1BBC',
+        '$7FFFFFFF', '$80000000', '-$80000000', '$00000000000FFFFFFFF',
+        '- 7100', '-', '+', '$', 'x', 'X', '0x', '-$', '+-1',
         '--1',
-        '\t7100', '7100\t', '1e3', 'abc', '2147483648', '-2147483649', '21474836470', '99999999999',
-        '$100000000', '$123456789', '0x1G', '$ 1', '0 x1', '$-1', '<b>7100</b>', '7100 kHz',
+        '\t7100', '7100\t', '1e3', '-2147483649', '21474836470', '99999999999',
+        '$123456789', '0x1G', '$ 1', '0 x1', '$-1', '7100 kHz',
         '٧١٠٠', 'é7100', '7100é', 'entière', '"7100"', '"', 'a"b', 'back\\slash', '\\"', 'a\\\\"b',
         "it's",
         '*', '*.txt', '%PATH%', '$(echo 1)', '`1`', '7100;3600', '7100&3600', '7100|3600', '^7100',
