@@ -12,9 +12,11 @@
 #             Windows' classic look
 #   phone     docs/razu-on-a-phone.png, the web page in Chromium on a
 #             360 x 640 phone (tools/phone_picture.js)
+#   model     docs/razu-model.png, razu-calc --model's plot at 7100 kHz, the
+#             lower wire 2 m over average ground, as Chromium draws it
 #
-#   bash scripts/pictures.sh [linux] [windows] [phone]    (all when none named;
-#                                                          as root on Debian 12)
+#   bash scripts/pictures.sh [linux] [windows] [phone] [model]
+#                            (all when none named; as root on Debian 12)
 #
 # Each builds what it draws first: build-native/, build-windows/, build-web/.
 set -euo pipefail
@@ -23,11 +25,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 pictures=()
 for picture in "$@"; do
     case $picture in
-        linux | windows | phone) pictures+=("$picture") ;;
-        *) echo "pictures: unknown picture '$picture' (linux, windows, phone)" >&2; exit 2 ;;
+        linux | windows | phone | model) pictures+=("$picture") ;;
+        *) echo "pictures: unknown picture '$picture' (linux, windows, phone, model)" >&2; exit 2 ;;
     esac
 done
-[ "${#pictures[@]}" -gt 0 ] || pictures=(linux windows phone)
+[ "${#pictures[@]}" -gt 0 ] || pictures=(linux windows phone model)
 mkdir -p "$root/docs"
 
 # The same picture gives the same bytes: no time or date in the file.
@@ -120,6 +122,21 @@ phone() (
     RAZU_NODE_MODULES=$work/npm/node_modules node "$root/tools/phone_picture.js" "$work/site" "$shot/phone.png"
     store_png "$shot/phone.png" "$root/docs/razu-on-a-phone.png"
     echo "pictures: docs/razu-on-a-phone.png"
+)
+
+model() (
+    native_build
+    shot=$(mktemp -d -t razu-pictures-XXXXXX)
+    trap 'rm -rf "$shot"' EXIT
+    "$root/build-native/app/razu-calc" --model --ground average --lower-wire-height 2 \
+        --plot "$shot/model.svg" 7100 >/dev/null
+    # The plot's own size, so that nothing is cut and no scroll bar drawn.
+    size=$(sed -n 's/^<svg [^>]* width="\([0-9]*\)" height="\([0-9]*\)".*/\1,\2/p' "$shot/model.svg")
+    chromium --headless=new --no-sandbox --disable-gpu --no-first-run --disable-background-networking \
+        --disable-component-update --disable-sync --user-data-dir="$shot/chromium" --hide-scrollbars \
+        --window-size="$size" --screenshot="$shot/model.png" "file://$shot/model.svg" 2>/dev/null
+    store_png "$shot/model.png" "$root/docs/razu-model.png"
+    echo "pictures: docs/razu-model.png"
 )
 
 for picture in "${pictures[@]}"; do
