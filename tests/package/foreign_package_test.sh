@@ -224,12 +224,15 @@ cups_dir=
 # build, drives the window further (the error box, the decimal comma). Run
 # in the root, it does so on the root's installed Qt, its offscreen platform
 # and the recommended fonts. The build machine's compiled locales give it
-# the decimal comma it checks.
+# the decimal comma it checks, and the table of cases it reads stands in the
+# root where the program was built to find it, in the package's source tree.
 window_tests=$build/tests/window/window_tests
+case_table=$(dirname "$build")/tests/cases/cases.json
 if [ "$arch" = arm64 ] && [ -x "$window_tests" ]; then
     echo "== $arch: the window's tests on the root's installed libraries"
-    mkdir -p "$rootfs/tmp/tests" "$rootfs/usr/lib/locale"
+    mkdir -p "$rootfs/tmp/tests" "$rootfs/usr/lib/locale" "$rootfs$(dirname "$case_table")"
     cp "$window_tests" "$rootfs/tmp/tests/"
+    cp "$case_table" "$rootfs$case_table"
     cp /usr/lib/locale/locale-archive "$rootfs/usr/lib/locale/"
     env -i PATH=/usr/bin:/bin HOME="/tmp/home-$arch" XDG_RUNTIME_DIR="/tmp/home-$arch/runtime" \
         QT_QPA_PLATFORM=offscreen CUPS_SERVER=/tmp/no-print-server "$(command -v chroot)" "$rootfs" \
